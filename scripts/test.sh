@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test of Qorvane Desktop Backup:
+#   bash scripts/test.sh
+# Installs what is missing (scripts/setup.sh), builds into build/, starts a
+# virtual X display for the tests that show windows, runs ctest under Wine
+# and stops the display and the wineserver again, however the run ends.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QORVANE_BUILD_DIR:-$root/build}"
+
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh"
+
+source "$root/scripts/display.sh"
+start_virtual_display
+trap 'stop_wine "$build/wineprefix"; stop_virtual_display' EXIT
+
+# The tests' stand-ins for advpack.dll are found in the program's folder only
+# if Wine lets a native advpack win over its own.
+export WINEDLLOVERRIDES="advpack=n,b"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

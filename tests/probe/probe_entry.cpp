@@ -1,0 +1,69 @@
+// The probe's entry: runs the scenario named by its first argument, tracing
+// what it sees, so that a driving test can check the runtime from outside.
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/dll_call.h"
+#include "runtime/application.h"
+#include "runtime/heap_blocks.h"
+#include "runtime/program_header.h"
+#include "support/trace_file.h"
+
+namespace {
+
+void ProbeEndCallback() { qtest::AppendTrace("end callback"); }
+
+std::string Argument(int n) {
+    int count = 0;
+    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::string value;
+    if (args && n < count) {
+        for (const wchar_t* p = args[n]; *p; ++p) value += static_cast<char>(*p);
+    }
+    LocalFree(args);
+    return value;
+}
+
+int32_t Number(int n) { return static_cast<int32_t>(std::strtoll(Argument(n).c_str(), nullptr, 0)); }
+
+}  // namespace
+
+int32_t ProgramEntry() {
+    RuntimeService(kServiceApplicationInit);
+    RuntimeService(kServiceAddEndCallback, reinterpret_cast<uintptr_t>(&ProbeEndCallback));
+    RuntimeService(kServiceAddEndCallback, reinterpret_cast<uintptr_t>(&ProbeEndCallback));
+
+    const std::string scenario = Argument(1);
+    if (scenario == "end") {
+        // What application init left behind: the current directory is the
+        // program's folder, and OLE is initialised on this thread already.
+        char folder[MAX_PATH] = {};
+        GetCurrentDirectoryA(MAX_PATH, folder);
+        qtest::AppendTrace(std::string("cwd ") + folder);
+        const HRESULT again = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        qtest::AppendTrace(again == S_FALSE ? "ole: already initialised" : "ole: was not initialised");
+        if (SUCCEEDED(again)) CoUninitialize();
+        const uint32_t sum = CallDllCommandAt(DllCallSite{0, 0x04019be9, 18}, 2, 3);
+        qtest::AppendTrace("sum " + std::to_string(sum));
+        EndProgram(Number(2));
+    }
+    if (scenario == "imbalance") {
+        // The routine id and position of the call site come from the driver.
+        CallDllCommandAt(DllCallSite{0, 0x04019be9, 18}, 1, 1);  // binds the library first
+        CallDllCommandAt(DllCallSite{1, Number(2), Number(3)}, 2, 3);
+        qtest::AppendTrace("resumed after imbalance");
+    }
+    if (scenario == "missing-export") CallDllCommandAt(DllCallSite{2, 0x04019be9, 18});
+    if (scenario == "no-library") CallDllCommandAt(DllCallSite{3, 0x04019be9, 18});
+    if (scenario == "folder-first") CallDllCommandAt(DllCallSite{4, 0x04019be9, 18}, 0, nullptr);
+    if (scenario == "alloc") {
+        AllocBlock(0x7ffffff0);
+        qtest::AppendTrace("allocation returned");
+    }
+    qtest::AppendTrace("scenario ran through");
+    return 0;
+}
