@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "heap_blocks.h"
+#include "runtime_error.h"
+#include "runtime_texts.h"
 #include "library_info.h"
 
 namespace qrt {
@@ -22,7 +24,7 @@ std::string FolderOfProgramFile() {
 }  // namespace
 
 Application::Application(HINSTANCE instance, const ProgramHeader& header)
-    : instance_(instance), header_(header) {
+    : instance_(instance), header_(header), nextControlId_(header.idCounterStart) {
     g_current = this;
 }
 
@@ -49,6 +51,21 @@ void Application::Initialize() {
                                           header_.dllFunctionNames, programFolder_);
     // 6. The libraries learn that the program starts.
     NotifyLibraries(LibraryNotice::kProgramStarts);
+    // 7. The layout data, into the runtime's own copy, with every stored
+    //    handler offset turned into a handler.
+    if (!ReadLayoutData(header_.layoutData, header_.layoutDataSize,
+                        reinterpret_cast<uintptr_t>(header_.codeBase), &layout_))
+        FailWithErrorBox(0, texts::kLayoutDataUnreadable, 0, 0);
+}
+
+const UnitTypeInfo* Application::TypeOf(uint32_t typeId) const {
+    const uint32_t library = typeId >> 16;
+    const uint32_t number = typeId & 0xFFFF;
+    if (library == 0 || library > header_.libraryCount) return nullptr;
+    const LibraryInfo* info = header_.libraries[library - 1];
+    if (!info || number == 0 || number > info->typeCount) return nullptr;
+    const UnitTypeInfo* type = &info->types[number - 1];
+    return type->name ? type : nullptr;
 }
 
 void Application::AddEndCallback(EndCallback callback) {
@@ -87,8 +104,19 @@ void Application::End(int32_t exitCode) {
     ExitProcess(static_cast<UINT>(exitCode));
 }
 
-ErrorWindowLines Application::WindowLinesFor(uint32_t, uint32_t) const {
-    return {};
+ErrorWindowLines Application::WindowLinesFor(uint32_t windowId, uint32_t unitId) const {
+    ErrorWindowLines lines;
+    const LayoutWindow* window = layout_.WindowById(windowId);
+    const UnitRecord* own = window ? window->OwnRecord() : nullptr;
+    if (!own) return lines;
+    lines.windowFound = true;
+    lines.windowTag = own->tag;
+    const UnitRecord* unit = unitId == 0 ? own : window->FindRecord(unitId);
+    if (unit) {
+        lines.unitFound = true;
+        lines.unitTag = unit->tag;
+    }
+    return lines;
 }
 
 }  // namespace qrt

@@ -12,7 +12,9 @@
 
 #include "platform/dll_binder.h"
 #include "error_text.h"
+#include "layout_data.h"
 #include "library_info.h"
+#include "loaded_window.h"
 #include "program_header.h"
 
 using EndCallback = void (*)();
@@ -33,6 +35,16 @@ public:
     HINSTANCE Instance() const { return instance_; }
     const std::string& ProgramFolder() const { return programFolder_; }
     DllBinder* Bindings() { return binder_.get(); }
+    const LayoutData& Layout() const { return layout_; }
+    WindowRegistry& Windows() { return windows_; }
+
+    // The unit type of a type id: the library number in the high half, the
+    // type's number within that library in the low half. Null when unknown.
+    const UnitTypeInfo* TypeOf(uint32_t typeId) const;
+    // Types of any library but the runtime's own core library.
+    bool IsKitType(uint32_t typeId) const { return (typeId >> 16) != 1; }
+    // Control ids for unit host windows, counting up from the header's start.
+    uint32_t NextControlId() { return nextControlId_++; }
 
     // Application init, in its fixed order.
     void Initialize();
@@ -69,6 +81,9 @@ private:
     std::string programFolder_;
     std::unique_ptr<DllBinder> binder_;
     std::vector<EndCallback> endCallbacks_;
+    LayoutData layout_;
+    WindowRegistry windows_;
+    uint32_t nextControlId_;
 };
 
 }  // namespace qrt

@@ -1,9 +1,15 @@
 // The program data of the runtime probe: a program built on the runtime like
-// the utility, with a system function table of test entries and a library
-// of its own that traces what the runtime tells the libraries.
+// the utility, with the utility's window and units, a system function table
+// of test entries and a library of its own that traces what the runtime
+// tells the libraries.
+#include "kit/oxui_library.h"
+#include "layout_data_size.h"
 #include "runtime/core_library.h"
 #include "runtime/program_header.h"
 #include "support/trace_file.h"
+
+extern "C" const uint8_t CodeBase[];
+extern "C" const uint8_t LayoutData[];
 
 namespace {
 
@@ -12,7 +18,7 @@ void NotifyProbeLibrary(LibraryNotice notice) {
 }
 
 const LibraryInfo kProbeLibrary = {"probe", NotifyProbeLibrary, 0, nullptr};
-const LibraryInfo* const kLibraries[] = {&kRuntimeCoreLibrary, &kProbeLibrary};
+const LibraryInfo* const kLibraries[] = {&kRuntimeCoreLibrary, &kOxuiKitLibrary, &kProbeLibrary};
 
 const char* const kDllLibraries[] = {
     "qtest_calls.dll", "qtest_calls.dll", "qtest_calls.dll", "qtest_absent.dll", "advpack.dll",
@@ -33,12 +39,12 @@ const ProgramHeader kProgramHeader = {
     3,
     0,
     0x202ab,
-    nullptr,
+    CodeBase,
     reinterpret_cast<const char*>(&kLiterals),
     sizeof kLiterals,
-    nullptr,
-    0,
-    2,
+    LayoutData,
+    kLayoutDataSize,
+    sizeof kLibraries / sizeof kLibraries[0],
     kLibraries,
     sizeof kDllLibraries / sizeof kDllLibraries[0],
     kDllLibraries,

@@ -8,14 +8,15 @@
 #include <string>
 
 #include "platform/dll_call.h"
+#include "probe_scenario.h"
 #include "runtime/application.h"
+#include "runtime/event_dispatch.h"
 #include "runtime/heap_blocks.h"
 #include "runtime/program_header.h"
+#include "runtime/window_operations.h"
 #include "support/trace_file.h"
 
-namespace {
-
-void ProbeEndCallback() { qtest::AppendTrace("end callback"); }
+namespace probe {
 
 std::string Argument(int n) {
     int count = 0;
@@ -28,7 +29,31 @@ std::string Argument(int n) {
     return value;
 }
 
-int32_t Number(int n) { return static_cast<int32_t>(std::strtoll(Argument(n).c_str(), nullptr, 0)); }
+const std::string& Scenario() {
+    static const std::string scenario = Argument(1);
+    return scenario;
+}
+
+}  // namespace probe
+
+namespace {
+
+int32_t Number(int n) { return static_cast<int32_t>(std::strtoll(probe::Argument(n).c_str(), nullptr, 0)); }
+
+// Also tries an event: from the end sequence on, none reaches a handler.
+void ProbeEndCallback() {
+    qtest::AppendTrace("end callback");
+    const uint32_t words[4] = {9, 9, 9, 9};
+    if (qrt::Application::Current()->Windows().FindLoaded(0x52010001))
+        qrt::RaiseEvent(0x52010001, 0x16016220, 0, 4, words);
+}
+
+void RunWindow() {
+    LoadStartWindow(0x52010001);
+    qtest::AppendTrace("window loaded");
+    RunMessageLoop();
+    qtest::AppendTrace("loop ended");
+}
 
 }  // namespace
 
@@ -37,7 +62,7 @@ int32_t ProgramEntry() {
     RuntimeService(kServiceAddEndCallback, reinterpret_cast<uintptr_t>(&ProbeEndCallback));
     RuntimeService(kServiceAddEndCallback, reinterpret_cast<uintptr_t>(&ProbeEndCallback));
 
-    const std::string scenario = Argument(1);
+    const std::string& scenario = probe::Scenario();
     if (scenario == "end") {
         // What application init left behind: the current directory is the
         // program's folder, and OLE is initialised on this thread already.
@@ -64,6 +89,10 @@ int32_t ProgramEntry() {
         AllocBlock(0x7ffffff0);
         qtest::AppendTrace("allocation returned");
     }
+    if (scenario == "missing-window") LoadStartWindow(0x52010002);
+    if (scenario == "window" || scenario == "end-when-created" || scenario == "keep-once" ||
+        scenario == "error-in-click")
+        RunWindow();
     qtest::AppendTrace("scenario ran through");
     return 0;
 }

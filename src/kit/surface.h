@@ -1,0 +1,65 @@
+// The surface of a window that holds kit units: it draws every unit into the
+// window, double-buffered, in the stacking order of their host windows (the
+// bottom one first, a unit's children above it), and turns the mouse over
+// the window into the units' hover, press and click. A click is a press and
+// a release on the same unit; it reaches the program as the unit's event 0.
+#pragma once
+
+#include <windows.h>
+#include "gdiplus_api.h"
+
+#include "platform/handles.h"
+
+namespace oxui {
+
+class Surface {
+public:
+    // The surface of top-level window `top`, made on first use.
+    static Surface* For(HWND top);
+
+    HWND Window() const { return top_; }
+
+    // Draws the whole surface into `dc`, whose origin is the window's client
+    // origin: what WM_PAINT shows and WM_PRINTCLIENT gives.
+    void Render(HDC dc, const RECT& client);
+
+    // The box of a unit's host window in the surface's client coordinates.
+    RECT BoxOf(HWND host) const;
+    void InvalidateUnit(HWND host);
+
+    HWND Hovered() const { return hover_; }
+    HWND Pressed() const { return pressed_; }
+
+private:
+    explicit Surface(HWND top);
+    ~Surface() = default;
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint();
+    void DrawChildren(Gdiplus::Graphics& g, HWND parent, const RECT& clip);
+    HWND HitTest(HWND parent, POINT at) const;
+
+    void OnMouseMove(POINT at);
+    void OnMouseLeave();
+    void OnButtonDown(POINT at);
+    void OnButtonUp(POINT at, WPARAM keys);
+    void SetHover(HWND unit);
+    void Click(HWND unit, POINT at, WPARAM keys);
+    void Detach();
+
+    HWND top_;
+    HWND hover_ = nullptr;
+    HWND pressed_ = nullptr;
+    bool tracking_ = false;
+    int raising_ = 0;          // events under way: the surface must outlive them
+    bool detachLater_ = false;
+    qrt::UniqueMemoryDc backDc_;
+    qrt::UniqueBitmap backBitmap_;
+    SIZE backSize_ = {0, 0};
+};
+
+}  // namespace oxui

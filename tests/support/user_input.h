@@ -1,0 +1,30 @@
+// Input as a user gives it: the mouse moved and clicked, keys pressed, sent
+// through the system's input queue (SendInput), not posted to a window.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+namespace qtest {
+
+// Brings `window` to the foreground and waits until it is there.
+bool BringToFront(HWND window);
+
+// Moves the pointer to a point of `window`'s client area.
+void MoveMouseTo(HWND window, POINT client);
+void PressLeftButton();
+void ReleaseLeftButton();
+
+// Move, press and release at a point of `window`'s client area, with time
+// for the window to take each step.
+void ClickAt(HWND window, POINT client);
+
+// Presses `key` while the `modifiers` (VK_CONTROL, VK_SHIFT, VK_MENU) are
+// held, then lets all go again.
+void PressKey(WORD key, const std::vector<WORD>& modifiers = {});
+
+// Lets the target process take what was sent.
+void Settle(DWORD milliseconds = 150);
+
+}  // namespace qtest
