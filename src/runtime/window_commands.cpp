@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "application.h"
+#include "commands/text_argument.h"
 #include "layout_data.h"
 #include "loaded_window.h"
 #include "runtime_commands.h"
@@ -12,12 +13,8 @@
 namespace {
 
 const char* TextOf(const ArgValue& a) {
-    if (a.type == kArgText) return ArgPointer<const char>(a);
-    if (a.type == kArgTextByReference) {
-        const Text* variable = ArgPointer<const Text>(a);
-        return variable ? *variable : nullptr;
-    }
-    return nullptr;
+    const char* text = nullptr;
+    return qrt::ReadTextArgument(a, &text) ? text : nullptr;
 }
 
 int32_t IntegerOf(const ArgValue& a) { return a.type == kArgInteger ? static_cast<int32_t>(a.low) : 0; }

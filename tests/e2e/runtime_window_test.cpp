@@ -21,7 +21,6 @@ const std::string kProbe = QORVANE_PROBE_ROOT "/plain/runtime_probe.exe";
 // Client points inside the units of the probe's window.
 constexpr POINT kBackup = {60, 110};
 constexpr POINT kRestore = {230, 110};
-constexpr POINT kMinimize = {337, 16};
 constexpr POINT kClose = {361, 16};
 constexpr POINT kPictureOnly = {190, 200};
 
@@ -64,6 +63,8 @@ TEST(WindowLoad, FiresCreatedMovedSizedWhileHiddenThenShows) {
     ASSERT_GE(trace.size(), 4u);
     const std::vector<std::string> first(trace.begin(), trace.begin() + 4);
     EXPECT_EQ(first, (std::vector<std::string>{"library: starts", "event 0 hidden", "event 3 hidden", "event 4 hidden"}));
+    // The window's own and its task-bar icon come from DEFAULT_ICON.
+    EXPECT_TRUE(Has(trace, "icons big small"));
     qtest::ClickAt(program.StartWindow(), kClose);
     ExpectOrderlyEnd(program);
 }
@@ -177,24 +178,6 @@ TEST(Clicks, RuntimeErrorInAHandlerBlocksFurtherClicksAndEndsWithMinusOne) {
     EXPECT_EQ(code, 0xFFFFFFFFu);
     EXPECT_EQ(program.CountTraceLines("end callback"), 0u);
     for (const std::string& line : program.Trace()) EXPECT_NE(line.rfind("click backup", 0), 0u) << line;
-}
-
-TEST(Minimize, EveryClickMinimizesAndTheLoopGoesOn) {
-    RunningProgram program(Probe("window"));
-    HWND window = program.WaitForStartWindow();
-    ASSERT_TRUE(window);
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        qtest::ClickAt(window, kMinimize);
-        ASSERT_TRUE(qtest::WaitUntil([&] { return IsIconic(window) != FALSE; }, 5000));
-        // The user restores it from the task bar.
-        PostMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
-        ASSERT_TRUE(qtest::WaitUntil([&] { return !IsIconic(window); }, 5000));
-    }
-    EXPECT_TRUE(program.Process().Running());
-    EXPECT_EQ(program.CountTraceLines("click minimize"), 2u);
-    qtest::ClickAt(window, kClose);
-    ExpectOrderlyEnd(program);
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ void ProbeEndCallback() {
 
 void RunWindow() {
     LoadStartWindow(0x52010001);
+    // The icons, which Wine does not let another process read.
+    HWND window = qrt::Application::Current()->Windows().FindLoaded(0x52010001)->Handle();
+    const bool big = SendMessageA(window, WM_GETICON, ICON_BIG, 0) != 0;
+    const bool small = SendMessageA(window, WM_GETICON, ICON_SMALL, 0) != 0;
+    qtest::AppendTrace(std::string("icons ") + (big ? "big" : "-") + " " + (small ? "small" : "-"));
     qtest::AppendTrace("window loaded");
     RunMessageLoop();
     qtest::AppendTrace("loop ended");

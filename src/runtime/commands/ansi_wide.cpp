@@ -25,7 +25,7 @@ Text NarrowToAnsiText(BSTR wide) {
         length ? WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr) : 0;
     Text text = static_cast<Text>(AllocBlock(static_cast<uint32_t>(bytes) + 1));
     if (bytes > 0) WideCharToMultiByte(CP_ACP, 0, wide, length, text, bytes, nullptr, nullptr);
-    text[bytes > 0 ? bytes : 0] = '\0';
+    text[bytes] = '\0';
     return text;
 }
 

@@ -17,8 +17,6 @@ bool IsTextByReference(const TYPEDESC& type) {
     return type.vt == (VT_BYREF | VT_BSTR);
 }
 
-USHORT FlagsOf(const ELEMDESC& parameter) { return parameter.paramdesc.wParamFlags; }
-
 }  // namespace
 
 InvokeArguments::InvokeArguments(uint32_t count) : count_(count) {
@@ -26,12 +24,10 @@ InvokeArguments::InvokeArguments(uint32_t count) : count_(count) {
     // Runtime blocks, not containers: a heap that runs dry ends the program
     // through the runtime's own error box, and nothing here throws.
     variants_ = static_cast<VARIANTARG*>(AllocBlock(count_ * sizeof(VARIANTARG)));
-    referenced_ = static_cast<BSTR*>(AllocBlock(count_ * sizeof(BSTR)));
-    writesBack_ = static_cast<bool*>(AllocBlock(count_ * sizeof(bool)));
+    referenced_ = static_cast<ReferencedText*>(AllocBlock(count_ * sizeof(ReferencedText)));
     for (uint32_t i = 0; i < count_; ++i) {
         VariantInit(&variants_[i]);
-        referenced_[i] = nullptr;
-        writesBack_[i] = false;
+        referenced_[i] = {nullptr, false};
     }
 }
 
@@ -40,11 +36,10 @@ InvokeArguments::~InvokeArguments() {
     // referenced BSTRs are freed on their own.
     for (uint32_t i = 0; i < count_; ++i) {
         VariantClear(&variants_[i]);
-        SysFreeString(referenced_[i]);
+        SysFreeString(referenced_[i].text);
     }
     FreeBlock(variants_);
     FreeBlock(referenced_);
-    FreeBlock(writesBack_);
 }
 
 bool InvokeArguments::Set(uint32_t index, const ArgValue& arg, const ELEMDESC& parameter) {
@@ -58,18 +53,19 @@ bool InvokeArguments::Set(uint32_t index, const ArgValue& arg, const ELEMDESC& p
             variant.bstrVal = value.release();
             return true;
         }
-        const USHORT flags = FlagsOf(parameter);
+        const USHORT flags = parameter.paramdesc.wParamFlags;
         const bool output = (flags & PARAMFLAG_FOUT) != 0;
+        ReferencedText& referenced = referenced_[index];
         // An output-only parameter is written, never read, by the member: it
         // starts null so that nothing is lost when the member fills it.
         if (!output || (flags & PARAMFLAG_FIN)) {
             UniqueBstr value;
             if (!WidenAnsi(text, &value)) return false;
-            referenced_[index] = value.release();
+            referenced.text = value.release();
         }
-        writesBack_[index] = output && TextVariableOf(arg) != nullptr;
+        referenced.writesBack = output && TextVariableOf(arg) != nullptr;
         variant.vt = VT_BYREF | VT_BSTR;
-        variant.pbstrVal = &referenced_[index];
+        variant.pbstrVal = &referenced.text;
         return true;
     }
     if (arg.type == kArgInteger) {
@@ -100,9 +96,9 @@ DISPPARAMS InvokeArguments::Parameters(WORD invokeFlags, DISPID* putName) {
 
 void InvokeArguments::WriteBackOutputs(const ArgValue* args) {
     for (uint32_t i = 0; i < count_; ++i) {
-        if (!writesBack_[i]) continue;
+        if (!referenced_[i].writesBack) continue;
         Text* variable = TextVariableOf(args[i]);
-        Text fresh = NarrowToAnsiText(referenced_[i]);
+        Text fresh = NarrowToAnsiText(referenced_[i].text);
         FreeBlock(*variable);
         *variable = fresh;
     }

@@ -37,12 +37,17 @@ public:
     void WriteBackOutputs(const ArgValue* args);
 
 private:
+    // What a by-reference variant points at, and whether it goes back.
+    struct ReferencedText {
+        BSTR text;
+        bool writesBack;
+    };
+
     VARIANTARG& VariantOf(uint32_t index) { return variants_[count_ - 1 - index]; }
 
     uint32_t count_;
-    VARIANTARG* variants_ = nullptr;   // last first
-    BSTR* referenced_ = nullptr;       // by caller's order
-    bool* writesBack_ = nullptr;       // by caller's order
+    VARIANTARG* variants_ = nullptr;         // last first
+    ReferencedText* referenced_ = nullptr;   // in the caller's order
 };
 
 }  // namespace qrt
