@@ -85,6 +85,31 @@ TEST(WindowLoad, UnknownWindowIdIsALoadFailureWithTheWindowLines) {
     EXPECT_FALSE(std::count(run.trace.begin(), run.trace.end(), "end callback"));
 }
 
+TEST(RuntimeErrors, NamingWhatTheWindowDoesNotHaveEndsInTheErrorBox) {
+    struct Case {
+        const char* what;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {"event-window", L"错误信息：未找到引发事件的窗口\r\n\r\n1375797250, 100728832\r\n未找到所指定的窗口\r\n"},
+        {"event-unit", L"错误信息：未找到引发事件的窗口组件\r\n\r\n1375797249, 369203609\r\n\"探针\"\r\n未找到所指定的窗口组件\r\n"},
+        {"event-type", L"错误信息：引发事件的窗口组件无效\r\n\r\n1375797249, 637599751\r\n\"探针\"\r\n\"\"\r\n"},
+        {"destroy", L"错误信息：指定窗口或窗口组件不存在或尚未载入\r\n\r\n1375797250, 100728832\r\n未找到所指定的窗口\r\n"},
+        {"property", L"错误信息：未载入欲访问窗口组件所在的窗口\r\n\r\n1375797250, 100728832\r\n未找到所指定的窗口\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qtest::LaunchOptions options = Probe("misname");
+        options.arguments.push_back(c.what);
+        const qtest::ProgramRun run = qtest::RunToEnd(options, true);
+        ASSERT_TRUE(run.boxShown);
+        EXPECT_EQ(run.box.text, L"运行时出错!\r\n\r\n" + c.text);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.exitCode, 0xFFFFFFFFu);
+        EXPECT_FALSE(Has(run.trace, "misnaming went through"));
+    }
+}
+
 TEST(CloseButton, DestroysTheWindowWithoutCloseEvents) {
     RunningProgram program(Probe("window"));
     ASSERT_TRUE(program.WaitForStartWindow());

@@ -96,7 +96,7 @@ int32_t ProgramEntry() {
     }
     if (scenario == "missing-window") LoadStartWindow(0x52010002);
     if (scenario == "window" || scenario == "end-when-created" || scenario == "keep-once" ||
-        scenario == "error-in-click")
+        scenario == "error-in-click" || scenario == "misname")
         RunWindow();
     qtest::AppendTrace("scenario ran through");
     return 0;

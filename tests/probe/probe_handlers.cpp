@@ -7,6 +7,7 @@
 #include "platform/dll_call.h"
 #include "probe_scenario.h"
 #include "runtime/application.h"
+#include "runtime/event_dispatch.h"
 #include "runtime/event_handler.h"
 #include "runtime/library_command.h"
 #include "runtime/runtime_commands.h"
@@ -34,9 +35,24 @@ std::string Words(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 
 extern "C" {
 
+// Calls that name what the window does not have; each is a runtime error.
+void MisnameSomething(const std::string& what) {
+    const uint32_t words[4] = {};
+    if (what == "event-window") qrt::RaiseEvent(0x52010002, kWindowUnitId, 0, 0, nullptr);
+    if (what == "event-unit") qrt::RaiseEvent(kWindowId, 0x16019999, 0, 4, words);
+    if (what == "event-type") qrt::RaiseEvent(kWindowId, 0x26010007, 0, 0, nullptr);
+    if (what == "destroy") {
+        ArgValue args[2] = {ArgUnit({0x52010002, kWindowUnitId}), ArgOmitted()};
+        CallLibraryCommand(DestroyWindowOrUnit, 2, args);
+    }
+    if (what == "property") SetUnitProperty(0x52010002, kWindowUnitId, 18, -1, 2, 0);
+    qtest::AppendTrace("misnaming went through");
+}
+
 EventResult ProbeCreated() {
     TraceEvent(0);
     if (probe::Scenario() == "end-when-created") EndProgram(0);
+    if (probe::Scenario() == "misname") MisnameSomething(probe::Argument(2));
     return NoEventResult();
 }
 
