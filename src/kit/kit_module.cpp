@@ -18,9 +18,9 @@ void __cdecl EndKit() { oxui::KitContext::Get().End(); }
 
 std::unique_ptr<oxui::Unit> MakeUnit(uint32_t classCode, const OxuiUnitParams& p) {
     switch (classCode) {
-    case kOxuiWindowEx: return std::make_unique<oxui::WindowSkinUnit>(p);
-    case kOxuiPictureBoxEx: return std::make_unique<oxui::PictureBoxUnit>(p);
-    case kOxuiButtonEx: return std::make_unique<oxui::ButtonUnit>(p);
+    case kOxuiWindowEx: return oxui::WindowSkinUnit::Create(p);
+    case kOxuiPictureBoxEx: return oxui::PictureBoxUnit::Create(p);
+    case kOxuiButtonEx: return oxui::ButtonUnit::Create(p);
     default: return nullptr;
     }
 }

@@ -57,6 +57,26 @@ void Surface::InvalidateUnit(HWND host) {
     InvalidateRect(top_, &box, FALSE);
 }
 
+void Surface::TakeOverFrame(int dragBand) {
+    frameless_ = true;
+    dragBand_ = dragBand;
+    SetWindowPos(top_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT Surface::FramelessHitTest(POINT screen) const {
+    POINT at = screen;
+    ScreenToClient(top_, &at);
+    RECT client{};
+    GetClientRect(top_, &client);
+    if (!Contains(client, at)) return HTNOWHERE;
+    if (at.y < dragBand_) {
+        Unit* unit = UnitOf(HitTest(top_, at));
+        if (!unit || !unit->BlocksDrag()) return HTCAPTION;
+    }
+    return HTCLIENT;
+}
+
 //--- Drawing
 
 void Surface::Render(HDC dc, const RECT& client) {
@@ -192,6 +212,20 @@ LRESULT CALLBACK Surface::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 LRESULT Surface::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (frameless_) {
+        switch (message) {
+        case WM_NCCALCSIZE:
+            return 0;  // the client area is the whole window
+        case WM_NCPAINT:
+            return 0;
+        case WM_NCACTIVATE:
+            return TRUE;  // nothing of a caption to redraw
+        case WM_NCHITTEST:
+            return FramelessHitTest(at);
+        default:
+            break;
+        }
+    }
     switch (message) {
     case WM_ERASEBKGND:
         return 1;  // the surface covers the whole client area

@@ -27,6 +27,11 @@ public:
     RECT BoxOf(HWND host) const;
     void InvalidateUnit(HWND host);
 
+    // The window skin's part: from now on the units cover the whole window,
+    // its system caption and frame are not drawn, and a press in the top
+    // `dragBand` pixels where no button lies moves the window.
+    void TakeOverFrame(int dragBand);
+
     HWND Hovered() const { return hover_; }
     HWND Pressed() const { return pressed_; }
 
@@ -42,6 +47,7 @@ private:
     void Paint();
     void DrawChildren(Gdiplus::Graphics& g, HWND parent, const RECT& clip);
     HWND HitTest(HWND parent, POINT at) const;
+    LRESULT FramelessHitTest(POINT screen) const;
 
     void OnMouseMove(POINT at);
     void OnMouseLeave();
@@ -55,6 +61,8 @@ private:
     HWND hover_ = nullptr;
     HWND pressed_ = nullptr;
     bool tracking_ = false;
+    bool frameless_ = false;
+    int dragBand_ = 0;
     int raising_ = 0;          // events under way: the surface must outlive them
     bool detachLater_ = false;
     qrt::UniqueMemoryDc backDc_;

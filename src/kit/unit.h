@@ -30,6 +30,8 @@ public:
     virtual void Draw(Gdiplus::Graphics& g, const Gdiplus::Rect& box, UnitLook look) = 0;
     // Units that answer the mouse get hover, press and click.
     virtual bool TakesMouse() const { return true; }
+    // Whether the unit keeps a press in the window's drag band for itself.
+    virtual bool BlocksDrag() const { return false; }
     // Called once the host window exists, with the window it lives in.
     virtual void OnAttached(HWND /*topLevel*/) {}
 

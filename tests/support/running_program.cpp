@@ -4,12 +4,14 @@
 
 #include "probe_run.h"
 #include "trace_file.h"
+#include "user_input.h"
 #include "windows_of_process.h"
 
 namespace qtest {
 
 RunningProgram::RunningProgram(LaunchOptions options) : tracePath_(FreshTracePath("program")) {
     options.environment.emplace_back("QORVANE_TRACE", tracePath_);
+    ParkMouse();
     process_ = ChildProcess::Launch(options);
 }
 
@@ -23,6 +25,7 @@ RunningProgram::~RunningProgram() {
 
 HWND RunningProgram::WaitForStartWindow(DWORD milliseconds) {
     window_ = WaitForTopLevelWindow(process_.Id(), "WTWindow", true, milliseconds);
+    if (window_) Settle(200);  // lets the new window take what the display tells it first
     return window_;
 }
 

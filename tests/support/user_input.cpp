@@ -5,7 +5,7 @@
 namespace qtest {
 
 namespace {
-void SendMouse(DWORD flags) {
+void SendMouseButton(DWORD flags) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
@@ -33,20 +33,45 @@ bool BringToFront(HWND window) {
         3000);
 }
 
-void MoveMouseTo(HWND window, POINT client) {
-    ClientToScreen(window, &client);
-    SetCursorPos(client.x, client.y);
-    SendMouse(MOUSEEVENTF_MOVE);  // a zero move, so the window hears of the pointer
+// The move carries its own absolute position, so it does not depend on
+// where the system believes the pointer to be; it is sent again until the
+// pointer is there.
+namespace {
+void MoveMouseToScreen(POINT target) {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(target.x, 65535, width - 1);
+    input.mi.dy = MulDiv(target.y, 65535, height - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    WaitUntil(
+        [&] {
+            SendInput(1, &input, sizeof input);
+            Sleep(30);
+            POINT at{};
+            GetCursorPos(&at);
+            return at.x == target.x && at.y == target.y;
+        },
+        2000);
     Settle(60);
 }
+}  // namespace
+
+void MoveMouseTo(HWND window, POINT client) {
+    POINT target = client;
+    ClientToScreen(window, &target);
+    MoveMouseToScreen(target);
+}
+
+void ParkMouse() { MoveMouseToScreen({0, 0}); }
 
 void PressLeftButton() {
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouseButton(MOUSEEVENTF_LEFTDOWN);
     Settle(60);
 }
 
 void ReleaseLeftButton() {
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouseButton(MOUSEEVENTF_LEFTUP);
     Settle(60);
 }
 

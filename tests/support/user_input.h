@@ -13,6 +13,11 @@ bool BringToFront(HWND window);
 
 // Moves the pointer to a point of `window`'s client area.
 void MoveMouseTo(HWND window, POINT client);
+
+// Moves the pointer to the screen's top-left corner, out of the way of a
+// window about to open: one that opens under the pointer hears of the
+// pointer from the display server later than of input sent meanwhile.
+void ParkMouse();
 void PressLeftButton();
 void ReleaseLeftButton();
 

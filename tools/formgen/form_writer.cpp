@@ -2,26 +2,11 @@
 
 #include <set>
 
+#include "byte_writer.h"
+
 namespace formgen {
 
 namespace {
-
-class ByteWriter {
-public:
-    void u32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    }
-    void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
-    void zeros(size_t n) { bytes.insert(bytes.end(), n, 0); }
-    void raw(const std::string& s) { bytes.insert(bytes.end(), s.begin(), s.end()); }
-    void raw(const std::vector<uint8_t>& v) { bytes.insert(bytes.end(), v.begin(), v.end()); }
-    void zeroTerminated(const std::string& s) { raw(s); bytes.push_back(0); }
-    void lengthPrefixed(const std::string& s) { u32(static_cast<uint32_t>(s.size())); raw(s); }
-    void append(const ByteWriter& other) { raw(other.bytes); }
-    size_t size() const { return bytes.size(); }
-
-    std::vector<uint8_t> bytes;
-};
 
 constexpr uint32_t kNoHandler = 0xFFFFFFFFu;
 
@@ -80,7 +65,12 @@ public:
                 r.u32(handler);
             }
             r.zeros(20);
-            if (!u.dataFile.empty()) {
+            if (!u.kitFile.empty()) {
+                std::vector<uint8_t> data;
+                std::string why;
+                if (!s_.buildKitData(u.kitFile, &data, &why)) return Fail(why);
+                r.raw(data);
+            } else if (!u.dataFile.empty()) {
                 std::vector<uint8_t> data;
                 if (!s_.readDataFile(u.dataFile, &data)) return Fail("cannot read unit data '" + u.dataFile + "'");
                 r.raw(data);

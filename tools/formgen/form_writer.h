@@ -21,6 +21,8 @@ struct WriterServices {
     std::function<bool(const std::string& utf8, std::string* gbk)> toGbk;
     // The bytes of a unit's data file.
     std::function<bool(const std::string& file, std::vector<uint8_t>* bytes)> readDataFile;
+    // A unit's kit data, built from the kit file that describes it.
+    std::function<bool(const std::string& file, std::vector<uint8_t>* bytes, std::string* error)> buildKitData;
 };
 
 bool WriteLayoutData(const Description& description, const WriterServices& services,

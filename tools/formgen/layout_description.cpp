@@ -1,7 +1,6 @@
 #include "layout_description.h"
 
-#include <cstdlib>
-#include <sstream>
+#include "text_lines.h"
 
 namespace formgen {
 
@@ -14,39 +13,6 @@ struct TypeName {
 const TypeName kTypes[] = {
     {"window", 0x00010001}, {"WindowEx", 0x00020001}, {"PictureBoxEx", 0x00020005}, {"ButtonEx", 0x00020007},
 };
-
-// Splits a line into words; "..." is one word (\" and \\ escape), kept with
-// a leading quote so an empty string stays a word.
-bool Tokenize(const std::string& line, std::vector<std::string>* words) {
-    size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
-        if (c == '#') break;
-        if (c == '"') {
-            std::string word = "\"";
-            for (++i;; ++i) {
-                if (i >= line.size()) return false;
-                if (line[i] == '\\' && i + 1 < line.size()) { word += line[++i]; continue; }
-                if (line[i] == '"') { ++i; break; }
-                word += line[i];
-            }
-            words->push_back(word);
-            continue;
-        }
-        const size_t end = line.find_first_of(" \t\r#", i);
-        words->push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
-        i = end == std::string::npos ? line.size() : end;
-    }
-    return true;
-}
-
-bool Number(const std::string& word, int64_t* value) {
-    if (word.empty() || word[0] == '"') return false;
-    char* end = nullptr;
-    *value = std::strtoll(word.c_str(), &end, 0);
-    return end && *end == '\0';
-}
 
 class Parser {
 public:
@@ -85,6 +51,7 @@ public:
         if (key == "parent") return Word(w, 1, &unit.parent);
         if (key == "pointer") return Word(w, 1, &unit.pointerCode);
         if (key == "data") return Plain(w, 1, &unit.dataFile);
+        if (key == "kit") return Plain(w, 1, &unit.kitFile);
         if (key == "rect") {
             return Signed(w, 1, &unit.left) && Signed(w, 2, &unit.top) && Signed(w, 3, &unit.width) &&
                    Signed(w, 4, &unit.height);
@@ -124,14 +91,14 @@ private:
     bool Word(const std::vector<std::string>& w, size_t i, uint32_t* out) {
         int64_t v = 0;
         if (!Has(w, i)) return false;
-        if (!Number(w[i], &v) || v < 0 || v > 0xFFFFFFFFll) return Fail("'" + w[i] + "' is no 32-bit number");
+        if (!ParseNumber(w[i], &v) || v < 0 || v > 0xFFFFFFFFll) return Fail("'" + w[i] + "' is no 32-bit number");
         *out = static_cast<uint32_t>(v);
         return true;
     }
     bool Signed(const std::vector<std::string>& w, size_t i, int32_t* out) {
         int64_t v = 0;
         if (!Has(w, i)) return false;
-        if (!Number(w[i], &v) || v < INT32_MIN || v > INT32_MAX) return Fail("'" + w[i] + "' is no signed 32-bit number");
+        if (!ParseNumber(w[i], &v) || v < INT32_MIN || v > INT32_MAX) return Fail("'" + w[i] + "' is no signed 32-bit number");
         *out = static_cast<int32_t>(v);
         return true;
     }
@@ -172,18 +139,9 @@ private:
 
 bool ParseDescription(const std::string& text, Description* out, std::string* error) {
     Parser parser(out, error);
-    std::istringstream in(text);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        std::vector<std::string> words;
-        if (!Tokenize(line, &words)) {
-            *error = "line " + std::to_string(number) + ": unterminated text";
-            return false;
-        }
-        if (!words.empty() && !parser.Line(number, words)) return false;
-    }
-    return true;
+    return ForEachStatement(text, error, [&](const std::vector<std::string>& words, int number) {
+        return parser.Line(number, words);
+    });
 }
 
 }  // namespace formgen

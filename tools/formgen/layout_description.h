@@ -12,6 +12,8 @@
 //     flags visible|disabled|tabstop...
 //     event INDEX HANDLER|none
 //     data FILE             the unit's own data, a file in the data folder
+//     kit FILE              the unit's kit data, described by FILE (see
+//                           kit_description.h) in the data folder
 //     item "..." HANDLER|none   (records of sub-kind 2: text and handler)
 #pragma once
 
@@ -38,6 +40,7 @@ struct Unit {
     uint32_t flags = 0;
     std::vector<Binding> bindings;
     std::string dataFile;
+    std::string kitFile;
     std::string itemText;
     std::string itemHandler;
     int line = 0;

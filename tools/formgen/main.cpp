@@ -7,16 +7,19 @@
 // A Windows program, so that texts become GBK through the system's own code
 // page tables.
 #include <windows.h>
+#include <wincrypt.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "form_writer.h"
+#include "kit_writer.h"
+#include "platform/handles.h"
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string* bytes) {
+bool ReadWholeFile(const std::string& path, std::string* bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream s;
@@ -25,7 +28,7 @@ bool ReadFile(const std::string& path, std::string* bytes) {
     return true;
 }
 
-bool WriteFile(const std::string& path, const void* data, size_t size) {
+bool WriteWholeFile(const std::string& path, const void* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     return static_cast<bool>(out);
@@ -46,6 +49,31 @@ bool ToGbk(const std::string& utf8, std::string* gbk) {
     return true;
 }
 
+bool ToUtf16(const std::string& utf8, std::u16string* utf16) {
+    utf16->clear();
+    if (utf8.empty()) return true;
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (n <= 0) return false;
+    std::wstring wide(n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    utf16->assign(wide.begin(), wide.end());
+    return true;
+}
+
+// Digests come from the system's crypto provider.
+bool Md5(const std::string& bytes, uint8_t digest[16]) {
+    HCRYPTPROV provider = 0;
+    if (!CryptAcquireContextA(&provider, nullptr, nullptr, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT)) return false;
+    qrt::ScopeExit releaseProvider([&] { CryptReleaseContext(provider, 0); });
+    HCRYPTHASH hash = 0;
+    if (!CryptCreateHash(provider, CALG_MD5, 0, 0, &hash)) return false;
+    qrt::ScopeExit destroyHash([&] { CryptDestroyHash(hash); });
+    if (!CryptHashData(hash, reinterpret_cast<const BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()), 0))
+        return false;
+    DWORD length = 16;
+    return CryptGetHashParam(hash, HP_HASHVAL, digest, &length, 0) && length == 16;
+}
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "formgen: %s\n", message.c_str());
     return 1;
@@ -59,7 +87,7 @@ int main(int argc, char** argv) {
     const std::string outFolder = argv[3];
 
     std::string text, error;
-    if (!ReadFile(argv[1], &text)) return Fail(std::string("cannot read ") + argv[1]);
+    if (!ReadWholeFile(argv[1], &text)) return Fail(std::string("cannot read ") + argv[1]);
     formgen::Description description;
     if (!formgen::ParseDescription(text, &description, &error)) return Fail(std::string(argv[1]) + ": " + error);
 
@@ -67,9 +95,17 @@ int main(int argc, char** argv) {
     services.toGbk = ToGbk;
     services.readDataFile = [&](const std::string& file, std::vector<uint8_t>* bytes) {
         std::string content;
-        if (!ReadFile(dataFolder + "/" + file, &content)) return false;
+        if (!ReadWholeFile(dataFolder + "/" + file, &content)) return false;
         bytes->assign(content.begin(), content.end());
         return true;
+    };
+    formgen::KitServices kitServices;
+    kitServices.readFile = ReadWholeFile;
+    kitServices.toUtf16 = ToUtf16;
+    kitServices.md5 = Md5;
+    formgen::KitWriter kits(kitServices);
+    services.buildKitData = [&](const std::string& file, std::vector<uint8_t>* bytes, std::string* why) {
+        return kits.Build(dataFolder + "/" + file, bytes, why);
     };
     std::vector<uint8_t> layout;
     if (!formgen::WriteLayoutData(description, services, &layout, &error)) return Fail(std::string(argv[1]) + ": " + error);
@@ -83,10 +119,10 @@ int main(int argc, char** argv) {
                                   "    .globl _LayoutData\n"
                                   "_LayoutData:\n"
                                   "    .incbin \"" + outFolder + "/layout_data.bin\"\n";
-    if (!WriteFile(outFolder + "/layout_data.bin", layout.data(), layout.size()) ||
-        !WriteFile(outFolder + "/layout_data_size.h", size.data(), size.size()) ||
-        !WriteFile(outFolder + "/code_base.S", table.data(), table.size()) ||
-        !WriteFile(outFolder + "/layout_data.S", placement.data(), placement.size()))
+    if (!WriteWholeFile(outFolder + "/layout_data.bin", layout.data(), layout.size()) ||
+        !WriteWholeFile(outFolder + "/layout_data_size.h", size.data(), size.size()) ||
+        !WriteWholeFile(outFolder + "/code_base.S", table.data(), table.size()) ||
+        !WriteWholeFile(outFolder + "/layout_data.S", placement.data(), placement.size()))
         return Fail("cannot write into " + outFolder);
     return 0;
 }
