@@ -1,6 +1,21 @@
 // A kit unit's data as the kit reads it at the unit's creation. Portable:
 // no Win32 here. Byte views point into the data handed to the create
 // operation and are valid only while the unit is being created.
+//
+// What this kit makes of the fields that the data leaves open:
+//   - the head's flag bytes and words, the word after the cursor item, the
+//     version-gated words and the two trailing items of every type, the
+//     picture box's words after its image, and the window skin's items,
+//     five words and packed structure are read past and not used;
+//   - a cursor item naming the built-in cursor table (1099) leaves the
+//     system's standard arrow; a font item naming built-in font 0 gives the
+//     kit's default caption font;
+//   - skin parameters: only the window skin's second one is used, as the
+//     height of the band that moves the window (window_skin_unit.h); state
+//     records: see skin_painter.h; which record serves which look: see
+//     button_unit.h and picture_box_unit.h;
+//   - a font record's size is in points; its four words are not used;
+//   - digests are kept but not compared with the images.
 #pragma once
 
 #include <array>

@@ -37,13 +37,18 @@ bool BringToFront(HWND window) {
 // where the system believes the pointer to be; it is sent again until the
 // pointer is there.
 namespace {
-void MoveMouseToScreen(POINT target) {
+INPUT AbsoluteMove(POINT target) {
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = MulDiv(target.x, 65535, width - 1);
     input.mi.dy = MulDiv(target.y, 65535, height - 1);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+void MoveMouseToScreen(POINT target) {
+    INPUT input = AbsoluteMove(target);
     WaitUntil(
         [&] {
             SendInput(1, &input, sizeof input);
@@ -64,6 +69,14 @@ void MoveMouseTo(HWND window, POINT client) {
 }
 
 void ParkMouse() { MoveMouseToScreen({0, 0}); }
+
+void SendMoveTo(HWND window, POINT client) {
+    ClientToScreen(window, &client);
+    INPUT input = AbsoluteMove(client);
+    SendInput(1, &input, sizeof input);
+}
+
+void SendLeftButton(bool down) { SendMouseButton(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP); }
 
 void PressLeftButton() {
     SendMouseButton(MOUSEEVENTF_LEFTDOWN);

@@ -25,6 +25,11 @@ void ReleaseLeftButton();
 // for the window to take each step.
 void ClickAt(HWND window, POINT client);
 
+// The same input at once, without waiting for the target to take it: for
+// long runs of input where only the end counts.
+void SendMoveTo(HWND window, POINT client);
+void SendLeftButton(bool down);
+
 // Presses `key` while the `modifiers` (VK_CONTROL, VK_SHIFT, VK_MENU) are
 // held, then lets all go again.
 void PressKey(WORD key, const std::vector<WORD>& modifiers = {});

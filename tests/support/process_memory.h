@@ -1,0 +1,20 @@
+// What a process holds, read from outside.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+namespace qtest {
+
+// Committed private memory, summed over the process's address space: what
+// "private bytes" means, readable where the system's own counter is not
+// (Wine reports it as 0).
+size_t CommittedPrivateBytes(HANDLE process);
+
+size_t WorkingSetBytes(HANDLE process);
+
+// The process's GDI objects; 0 where the system does not count them (Wine).
+DWORD GdiObjectCount(HANDLE process);
+
+}  // namespace qtest
