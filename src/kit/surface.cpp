@@ -1,6 +1,5 @@
 #include "surface.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <vector>
@@ -11,7 +10,6 @@
 namespace oxui {
 
 namespace {
-constexpr UINT_PTR kSubclassId = 0x4F78;  // "Ox"
 constexpr const char* kSurfaceProperty = "OxuiSurface";
 
 // Children of `parent` from the top of the stacking order down.
@@ -34,9 +32,14 @@ RECT Intersection(const RECT& a, const RECT& b) {
 Surface* Surface::For(HWND top) {
     if (auto* existing = static_cast<Surface*>(GetPropA(top, kSurfaceProperty))) return existing;
     auto* surface = new Surface(top);
-    if (!SetWindowSubclass(top, Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(surface)) ||
-        !SetPropA(top, kSurfaceProperty, surface)) {
-        RemoveWindowSubclass(top, Procedure, kSubclassId);
+    if (!SetPropA(top, kSurfaceProperty, surface)) {
+        delete surface;
+        return nullptr;
+    }
+    surface->windowProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(top, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Surface::Procedure)));
+    if (!surface->windowProcedure_) {
+        RemovePropA(top, kSurfaceProperty);
         delete surface;
         return nullptr;
     }
@@ -196,9 +199,9 @@ void Surface::Click(HWND host, POINT at, WPARAM keys) {
 
 //--- The window's messages
 
-LRESULT CALLBACK Surface::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                    DWORD_PTR self) {
-    auto* surface = reinterpret_cast<Surface*>(self);
+LRESULT CALLBACK Surface::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* surface = static_cast<Surface*>(GetPropA(hwnd, kSurfaceProperty));
+    if (!surface) return DefWindowProcA(hwnd, message, wParam, lParam);
     const LRESULT result = surface->OnMessage(message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         if (surface->raising_ > 0)
@@ -206,8 +209,11 @@ LRESULT CALLBACK Surface::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPAR
         else
             surface->Detach();
     }
-    (void)hwnd;
     return result;
+}
+
+LRESULT Surface::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(windowProcedure_, top_, message, wParam, lParam);
 }
 
 LRESULT Surface::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -267,11 +273,12 @@ LRESULT Surface::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return DefSubclassProc(top_, message, wParam, lParam);
+    return Forward(message, wParam, lParam);
 }
 
 void Surface::Detach() {
-    RemoveWindowSubclass(top_, Procedure, kSubclassId);
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(top_, GWLP_WNDPROC)) == &Surface::Procedure)
+        SetWindowLongPtrA(top_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProcedure_));
     RemovePropA(top_, kSurfaceProperty);
     delete this;
 }

@@ -41,8 +41,10 @@ private:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                      DWORD_PTR self);
+    // The window's procedure while the surface is attached; it hands what it
+    // does not handle itself to the window's own procedure.
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Forward(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void DrawChildren(Gdiplus::Graphics& g, HWND parent, const RECT& clip);
@@ -58,6 +60,7 @@ private:
     void Detach();
 
     HWND top_;
+    WNDPROC windowProcedure_ = nullptr;
     HWND hover_ = nullptr;
     HWND pressed_ = nullptr;
     bool tracking_ = false;

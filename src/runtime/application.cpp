@@ -51,8 +51,8 @@ void Application::Initialize() {
                                           header_.dllFunctionNames, programFolder_);
     // 6. The libraries learn that the program starts.
     NotifyLibraries(LibraryNotice::kProgramStarts);
-    // 7. The layout data, into the runtime's own copy, with every stored
-    //    handler offset turned into a handler.
+    // 7. The layout data, read into the runtime's own records, with every
+    //    stored handler offset turned into a handler.
     if (!ReadLayoutData(header_.layoutData, header_.layoutDataSize,
                         reinterpret_cast<uintptr_t>(header_.codeBase), &layout_))
         FailWithErrorBox(0, texts::kLayoutDataUnreadable, 0, 0);

@@ -37,7 +37,7 @@ std::string LengthPrefixedText(ByteReader& in) {
 }
 
 // Reads one record from `in`, which spans exactly the record's bytes after
-// its size word; `base` is where those bytes start in the window's copy.
+// its size word; `base` is where those bytes start in the window's part.
 bool ReadRecord(ByteReader in, size_t base, uint32_t unitId, uintptr_t codeBase, UnitRecord* record) {
     record->unitId = unitId;
     record->typeId = in.u32();
@@ -100,20 +100,21 @@ bool ReadWindowPart(ByteReader& in, uint32_t windowId, uintptr_t codeBase, Layou
     const uint32_t byteCount = in.u32();
     const uint8_t* part = in.bytes(byteCount);
     if (!part || count == 0 || count > byteCount / 8) return false;
-    window->bytes.assign(part, part + byteCount);
+    window->part = part;
+    window->partSize = byteCount;
 
-    ByteReader table(window->bytes.data(), window->bytes.size());
+    ByteReader table(part, byteCount);
     std::vector<uint32_t> ids(count), offsets(count);
     for (uint32_t& id : ids) id = table.u32();
     for (uint32_t& offset : offsets) offset = table.u32();
     if (!table.ok()) return false;
 
     const size_t first = table.offset();
-    const size_t recordArea = window->bytes.size() - first;
+    const size_t recordArea = byteCount - first;
     window->records.resize(count);
     size_t end = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        ByteReader at(window->bytes.data() + first, recordArea);
+        ByteReader at(part + first, recordArea);
         at.skip(offsets[i]);
         const uint32_t size = at.u32();
         const size_t base = first + at.offset();

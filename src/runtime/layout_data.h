@@ -1,6 +1,10 @@
 // The program's window layout data as the runtime holds it after reading:
-// its own copy of every window's records, with every stored handler offset
-// already turned into a handler address. Portable: no Win32 here.
+// its own copy of every window's records, read into the structures below,
+// with every stored handler offset already turned into a handler address.
+// A unit's own data (the kit's skins and images, most of the bytes) is not
+// copied: the runtime hands the kit a view of it in the program's read-only
+// layout data, which nothing changes and which lasts as long as the
+// process. Portable: no Win32 here.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +41,7 @@ struct UnitRecord {
     std::string tag;
     uint32_t flags = 0;
     std::vector<EventBinding> bindings;
-    size_t unitDataOffset = 0;  // into the window's copy of its records
+    size_t unitDataOffset = 0;  // into the window's part of the layout data
     size_t unitDataLength = 0;
     // Records of sub-kind 2 only.
     std::string itemText;
@@ -62,7 +66,8 @@ struct LayoutWindow {
     uint32_t word2 = 0;
     std::string text1;
     std::string text2;
-    std::vector<uint8_t> bytes;      // the runtime's copy of ids, offsets and records
+    const uint8_t* part = nullptr;   // the window's part of the layout data: ids, offsets, records
+    size_t partSize = 0;
     std::vector<UnitRecord> records; // in list order
 
     const UnitRecord* FindRecord(uint32_t unitId) const;
@@ -73,7 +78,7 @@ struct LayoutWindow {
     const UnitRecord* RecordNamedBy(uint32_t unitId) const {
         return SubKindOf(unitId) == kSubKindWindowRecord ? OwnRecord() : FindRecord(unitId);
     }
-    const uint8_t* UnitData(const UnitRecord& record) const { return bytes.data() + record.unitDataOffset; }
+    const uint8_t* UnitData(const UnitRecord& record) const { return part + record.unitDataOffset; }
     size_t IndexOf(const UnitRecord& record) const { return &record - records.data(); }
 };
 
@@ -83,7 +88,8 @@ struct LayoutData {
 };
 
 // Reads the whole layout data; false when any part of it cannot be read
-// (a length or offset past the end, a wrong count, bytes left over).
+// (a length or offset past the end, a wrong count, bytes left over). The
+// data must outlive `out`: units' own data stays where it is.
 // `codeBase` is added to every stored handler offset other than -1.
 bool ReadLayoutData(const uint8_t* data, size_t size, uintptr_t codeBase, LayoutData* out);
 
