@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs the start-up, memory and idle benchmark under Wine:
-#   bash bench/startup/run.sh [--runs N] [--idle-ms N]
+#   bash bench/startup.sh [--runs N] [--idle-ms N]
 # The table goes to the terminal and to build/bench/startup/results.txt.
 # It runs on a virtual display and in a Wine prefix of its own
 # (build/bench/startup/wineprefix, or QORVANE_BENCH_PREFIX), and ends every
 # Wine process of that prefix afterwards.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QORVANE_BUILD_DIR:-$root/build}"
 prefix="${QORVANE_BENCH_PREFIX:-$build/bench/startup/wineprefix}"
 out="$build/bench/startup"
