@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build
   g++-mingw-w64-i686-posix mingw-w64-i686-dev
   wine wine32:i386
-  xvfb xdotool x11-utils
+  xvfb
   googletest
   fonts-wqy-zenhei
   locales
