@@ -16,6 +16,12 @@ source "$root/scripts/display.sh"
 start_virtual_display
 trap 'stop_wine "$build/wineprefix"; stop_virtual_display' EXIT
 
+# One wineserver for the whole run, kept alive between test programs: many
+# programs starting at once then find it running instead of racing to start
+# one, and none waits on a server that is just going away.
+"$root/scripts/wine-prefix" "$build/wineprefix"
+WINEPREFIX="$build/wineprefix" WINEDEBUG=-all env LC_ALL=zh_CN.UTF-8 wineserver -p </dev/null >/dev/null 2>&1 || true
+
 # The tests' stand-ins for advpack.dll are found in the program's folder only
 # if Wine lets a native advpack win over its own.
 export WINEDLLOVERRIDES="advpack=n,b"
