@@ -16,9 +16,13 @@ source "$root/scripts/display.sh"
 start_virtual_display
 trap 'stop_wine "$build/wineprefix"; stop_virtual_display' EXIT
 
-# One wineserver for the whole run, kept alive between test programs: many
-# programs starting at once then find it running instead of racing to start
-# one, and none waits on a server that is just going away.
+# The build's tools ran under Wine without a display, and Wine's desktop
+# process, once started, keeps the display it started with: end that
+# session. Then one wineserver for the whole run, kept alive between test
+# programs, so that many programs starting at once find it running instead
+# of racing to start one.
+stop_wine "$build/wineprefix"
+WINEPREFIX="$build/wineprefix" wineserver -w </dev/null >/dev/null 2>&1 || true
 "$root/scripts/wine-prefix" "$build/wineprefix"
 WINEPREFIX="$build/wineprefix" WINEDEBUG=-all env LC_ALL=zh_CN.UTF-8 wineserver -p </dev/null >/dev/null 2>&1 || true
 
