@@ -38,5 +38,6 @@ stop_wine() {
   local prefix="$1"
   if [ -d "$prefix" ]; then
     WINEPREFIX="$prefix" wineserver -k </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX="$prefix" wineserver -w </dev/null >/dev/null 2>&1 || true
   fi
 }

@@ -18,13 +18,12 @@ trap 'stop_wine "$build/wineprefix"; stop_virtual_display' EXIT
 
 # The build's tools ran under Wine without a display, and Wine's desktop
 # process, once started, keeps the display it started with: end that
-# session. Then one wineserver for the whole run, kept alive between test
-# programs, so that many programs starting at once find it running instead
-# of racing to start one.
+# session, and start one for the whole run, kept alive between the test
+# programs.
 stop_wine "$build/wineprefix"
 WINEPREFIX="$build/wineprefix" wineserver -w </dev/null >/dev/null 2>&1 || true
-"$root/scripts/wine-prefix" "$build/wineprefix"
-WINEPREFIX="$build/wineprefix" WINEDEBUG=-all env LC_ALL=zh_CN.UTF-8 wineserver -p </dev/null >/dev/null 2>&1 || true
+export QORVANE_WINE_PERSIST=1
+"$root/scripts/wine-exec" "$build/wineprefix" cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 # The tests' stand-ins for advpack.dll are found in the program's folder only
 # if Wine lets a native advpack win over its own.
