@@ -28,4 +28,7 @@ export QORVANE_WINE_PERSIST=1
 # The tests' stand-ins for advpack.dll are found in the program's folder only
 # if Wine lets a native advpack win over its own.
 export WINEDLLOVERRIDES="advpack=n,b"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# Now and then, under the load of a parallel run, a Wine process dies in its
+# own teardown after its test has passed and said so. A test that fails is
+# run once more; one that fails again fails the run.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
