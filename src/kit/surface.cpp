@@ -192,9 +192,7 @@ void Surface::Click(HWND host, POINT at, WPARAM keys) {
     const RECT box = BoxOf(host);
     const uint32_t words[4] = {static_cast<uint32_t>(at.x - box.left), static_cast<uint32_t>(at.y - box.top),
                                static_cast<uint32_t>(keys), 0};
-    ++raising_;
     KitContext::Get().RaiseEvent(unit->WindowId(), unit->UnitId(), 0, 4, words);
-    --raising_;
 }
 
 //--- The window's messages

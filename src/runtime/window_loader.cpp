@@ -93,10 +93,6 @@ bool PlaceUnits(LoadedWindow& window) {
     return true;
 }
 
-// Pointer code 0, the default pointer, is the only one the runtime knows:
-// the unit keeps its class's cursor.
-void ApplyMousePointers(const LoadedWindow&) {}
-
 void ApplyVisibility(Application& app, LoadedWindow& window) {
     const LayoutWindow& layout = window.Layout();
     for (size_t i = layout.records.size(); i-- > 0;) {
@@ -130,7 +126,8 @@ void LoadStartWindow(uint32_t windowId) {
     app->RaiseSuspension();
     LoadedWindow* window = app->Windows().Add(*layout);
     if (!window->Create(app->Instance()) || !CreateUnits(*app, *window) || !PlaceUnits(*window)) FailLoad(windowId);
-    ApplyMousePointers(*window);
+    // Mouse pointers: code 0, the default pointer, is the only one the runtime
+    // knows, so every unit keeps its class's cursor.
     ApplyVisibility(*app, *window);
     ProcessPendingMessages();
     app->LowerSuspension();

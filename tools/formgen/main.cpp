@@ -34,13 +34,23 @@ bool WriteWholeFile(const std::string& path, const void* data, size_t size) {
     return static_cast<bool>(out);
 }
 
-bool ToGbk(const std::string& utf8, std::string* gbk) {
-    gbk->clear();
+// UTF-8 to UTF-16; false for bytes that are not UTF-8.
+bool Widen(const std::string& utf8, std::wstring* wide) {
+    wide->clear();
     if (utf8.empty()) return true;
     const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     if (n <= 0) return false;
-    std::wstring wide(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    wide->resize(n);
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide->data(), n);
+    return true;
+}
+
+bool ToGbk(const std::string& utf8, std::string* gbk) {
+    gbk->clear();
+    std::wstring wide;
+    if (!Widen(utf8, &wide)) return false;
+    if (wide.empty()) return true;
+    const int n = static_cast<int>(wide.size());
     BOOL lossy = FALSE;
     const int m = WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, wide.data(), n, nullptr, 0, nullptr, &lossy);
     if (m <= 0 || lossy) return false;
@@ -50,12 +60,8 @@ bool ToGbk(const std::string& utf8, std::string* gbk) {
 }
 
 bool ToUtf16(const std::string& utf8, std::u16string* utf16) {
-    utf16->clear();
-    if (utf8.empty()) return true;
-    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    if (n <= 0) return false;
-    std::wstring wide(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    std::wstring wide;
+    if (!Widen(utf8, &wide)) return false;
     utf16->assign(wide.begin(), wide.end());
     return true;
 }
