@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "heap_blocks.h"
+#include "platform/program_folder.h"
 #include "runtime_error.h"
 #include "runtime_texts.h"
 #include "library_info.h"
@@ -13,14 +14,6 @@ namespace qrt {
 
 namespace {
 Application* g_current = nullptr;
-
-std::string FolderOfProgramFile() {
-    char path[MAX_PATH] = {};
-    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string file(path, n < MAX_PATH ? n : MAX_PATH);
-    const size_t slash = file.find_last_of('\\');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash);
-}
 }  // namespace
 
 Application::Application(HINSTANCE instance, const ProgramHeader& header)
@@ -42,7 +35,7 @@ void Application::Initialize() {
         oleInitialized_ = true;
     }
     // 3. The program's folder becomes the current directory.
-    programFolder_ = FolderOfProgramFile();
+    programFolder_ = ProgramFolderOfProcess();
     SetCurrentDirectoryA(programFolder_.c_str());
     // 4. The literal block, which FreeBlock leaves alone.
     SetLiteralBlock(header_.literalBlock, header_.literalBlockSize);

@@ -103,6 +103,25 @@ TEST(StartWindow, AnyNonZeroAnswerCountsAsAdministrator) {
     ExpectExitCode(program, 0);
 }
 
+// A program file whose name holds a character ending in the byte 0x5C, as
+// 淺 does in code page 936: its folder is still found, so the kit loads,
+// advpack.dll binds from there and the folder becomes the current directory
+// (the program is started from another one).
+TEST(StartWindow, ProgramFileNamedWithATrailByteLikeABackslashFindsItsFolder) {
+    const std::string folder = QORVANE_PROGRAM_ROOT "/double-byte-name";
+    qtest::LaunchOptions options;
+    options.program = folder + "/淺色备份.exe";
+    options.workingFolder = QORVANE_PROGRAM_ROOT;
+    RunningProgram program(options);
+    HWND window = program.WaitForStartWindow();
+    ASSERT_TRUE(window) << "no start window";
+    EXPECT_FALSE(program.WaitForMessageBox(0)) << "a message box is open";
+    EXPECT_EQ(program.Trace(),
+              (std::vector<std::string>{"cwd " + qtest::WindowsPath(folder), "IsNTAdmin 0 0 -> 1"}));
+    qtest::ClickAt(window, kClose);
+    ExpectExitCode(program, 0);
+}
+
 TEST(AdministratorCheck, WithoutTheRightsShowsTheMessageOverTheHiddenWindowAndEndsWithZero) {
     RunningProgram program(Program("not-admin"));
     HWND box = program.WaitForMessageBox();
