@@ -28,10 +28,20 @@ bool ReadWholeFile(const std::string& path, std::string* bytes) {
     return true;
 }
 
+// True only when the file holds all `size` bytes once it is closed: the
+// stream keeps what it is given in its buffer and writes it out at the
+// close, so a disk that is full or a device that takes fewer bytes shows
+// only then, and the file's size is asked of the system to be sure.
 bool WriteWholeFile(const std::string& path, const void* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return static_cast<bool>(out);
+    out.close();
+    if (out.fail()) return false;
+    WIN32_FILE_ATTRIBUTE_DATA attributes{};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return false;
+    const uint64_t written = (uint64_t{attributes.nFileSizeHigh} << 32) | attributes.nFileSizeLow;
+    return written == size;
 }
 
 // UTF-8 to UTF-16; false for bytes that are not UTF-8.
@@ -125,10 +135,19 @@ int main(int argc, char** argv) {
                                   "    .globl _LayoutData\n"
                                   "_LayoutData:\n"
                                   "    .incbin \"" + outFolder + "/layout_data.bin\"\n";
-    if (!WriteWholeFile(outFolder + "/layout_data.bin", layout.data(), layout.size()) ||
-        !WriteWholeFile(outFolder + "/layout_data_size.h", size.data(), size.size()) ||
-        !WriteWholeFile(outFolder + "/code_base.S", table.data(), table.size()) ||
-        !WriteWholeFile(outFolder + "/layout_data.S", placement.data(), placement.size()))
-        return Fail("cannot write into " + outFolder);
+    const struct {
+        const char* name;
+        const void* data;
+        size_t size;
+    } outputs[] = {
+        {"layout_data.bin", layout.data(), layout.size()},
+        {"layout_data_size.h", size.data(), size.size()},
+        {"code_base.S", table.data(), table.size()},
+        {"layout_data.S", placement.data(), placement.size()},
+    };
+    for (const auto& output : outputs) {
+        const std::string path = outFolder + "/" + output.name;
+        if (!WriteWholeFile(path, output.data, output.size)) return Fail("cannot write " + path + " in full");
+    }
     return 0;
 }
