@@ -30,5 +30,13 @@ export QORVANE_WINE_PERSIST=1
 export WINEDLLOVERRIDES="advpack=n,b"
 # Now and then, under the load of a parallel run, a Wine process dies in its
 # own teardown after its test has passed and said so. A test that fails is
-# run once more; one that fails again fails the run.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
+# run once more; one that fails again fails the run. The tests that passed
+# only on their second try are named at the end, so that a rare failure of
+# our own cannot pass unseen.
+log="$build/last-test-run.log"
+set +e
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@" 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+bash "$root/scripts/second-tries.sh" "$log"
+exit "$status"
