@@ -24,6 +24,7 @@ set_target_properties(sysfunc_standins PROPERTIES OUTPUT_NAME qtest_sysfunc)
 target_link_libraries(sysfunc_standins PRIVATE ole32)
 
 qorvane_add_runtime_program(backup_probe
+  ${CMAKE_SOURCE_DIR}/src/app/backup_commands.cpp
   backup_probe/backup_probe_data.cpp
   backup_probe/backup_probe_entry.cpp
   backup_probe/file_system_object_spy.cpp

@@ -1,10 +1,12 @@
 // The backup seam program's entry: runs the utility's own routines
-// (GetCurrentUserName, CopyFolderViaFileSystem) on the runtime, with stand-ins
-// in place of the system functions they call, and traces what it finds.
-// Judging is left to the driving test; this only reports.
+// (GetCurrentUserName, CopyFolderViaFileSystem) and its backup and restore
+// handlers on the runtime, with stand-ins in place of the system functions
+// they call, and traces what it finds. Judging is left to the driving test;
+// this only reports.
 //   backup_probe imbalance user-name|co-initialize|co-uninitialize
 //   backup_probe user-name          (the stand-in answers $QORVANE_STANDIN_USER_NAME)
 //   backup_probe copies SOURCE DESTINATION
+//   backup_probe backup|restore     (one click's handler; its copies traced, not made)
 #include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/handlers.h"
 #include "app/literals.h"
 #include "backup/folder_copy.h"
 #include "backup/user_name.h"
@@ -138,6 +141,17 @@ void CopyTwice(const std::string& from, const std::string& to) {
     TraceComCount();
 }
 
+//--- One click
+
+// The handler as a click runs it. Its paths name the prefix's own desktops
+// and drive D:, which other tests fill, so the spy traces each copy's texts
+// and makes none.
+void ClickOnce(EventHandler4 handler) {
+    probe::FileSystemObjectSpy spy(probe::SpyCalls::kTracedOnly);
+    if (!spy.Registered()) qtest::AppendTrace("spy not registered");
+    handler(0, 0, 0, 0);
+}
+
 }  // namespace
 
 int32_t ProgramEntry() {
@@ -152,6 +166,8 @@ int32_t ProgramEntry() {
     if (scenario == "imbalance") RunUnbalancedSite(first);
     if (scenario == "user-name") LookUpUserNameTwice();
     if (scenario == "copies") CopyTwice(first, second);
+    if (scenario == "backup") ClickOnce(OnBackupClicked);
+    if (scenario == "restore") ClickOnce(OnRestoreClicked);
     qtest::AppendTrace("scenario ran through");
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "file_system_object_spy.h"
 
 #include <oaidl.h>
+#include <oleauto.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/handles.h"
@@ -11,11 +13,36 @@ namespace probe {
 
 namespace {
 
+// Every UTF-16 code unit that the BSTR's length counts, in hex: a doubled
+// backslash or a letter's case shows exactly as the object receives it,
+// which no file system that folds them can show.
+std::string CodeUnits(BSTR text) {
+    std::string units;
+    const UINT length = SysStringLen(text);
+    for (UINT i = 0; i < length; ++i) {
+        char unit[8];
+        std::snprintf(unit, sizeof unit, " %04X", static_cast<unsigned>(text[i]));
+        units += unit;
+    }
+    return units;
+}
+
+std::string Described(const VARIANTARG& argument) {
+    if (argument.vt == VT_BSTR) return argument.bstrVal ? "BSTR" + CodeUnits(argument.bstrVal) : "null BSTR";
+    if (argument.vt == (VT_BYREF | VT_BSTR)) {
+        const BSTR text = argument.pbstrVal ? *argument.pbstrVal : nullptr;
+        return text ? "BSTR by reference" + CodeUnits(text) : "null BSTR by reference";
+    }
+    char type[16];
+    std::snprintf(type, sizeof type, "vt 0x%04X", static_cast<unsigned>(argument.vt));
+    return type;
+}
+
 // A real object's dispatch interface behind one of our own, numbered in the
 // order of creation.
 class TracedObject final : public IDispatch {
 public:
-    TracedObject(int number, IDispatch* real) : number_(number), real_(real) {
+    TracedObject(int number, IDispatch* real, SpyCalls calls) : number_(number), real_(real), calls_(calls) {
         qtest::AppendTrace(Name() + " created");
     }
 
@@ -50,8 +77,13 @@ public:
     }
     STDMETHODIMP Invoke(DISPID member, REFIID riid, LCID locale, WORD flags, DISPPARAMS* parameters,
                         VARIANT* result, EXCEPINFO* exception, UINT* badArgument) override {
-        qtest::AppendTrace(Name() + " invoked with " + std::to_string(parameters ? parameters->cArgs : 0) +
-                           " arguments");
+        const UINT count = parameters ? parameters->cArgs : 0;
+        qtest::AppendTrace(Name() + " invoked with " + std::to_string(count) + " arguments");
+        // In the member's order: the list holds the last one first.
+        for (UINT i = 0; i < count; ++i)
+            qtest::AppendTrace(Name() + " argument " + std::to_string(i + 1) + ": " +
+                               Described(parameters->rgvarg[count - 1 - i]));
+        if (calls_ == SpyCalls::kTracedOnly) return S_OK;
         return real_->Invoke(member, riid, locale, flags, parameters, result, exception, badArgument);
     }
 
@@ -61,6 +93,7 @@ private:
 
     int number_;
     IDispatch* real_;
+    SpyCalls calls_;
     ULONG references_ = 1;
 };
 
@@ -70,7 +103,7 @@ private:
 // references to it are not counted.
 class SpyFactory final : public IClassFactory {
 public:
-    explicit SpyFactory(IClassFactory* real) : real_(real) {}
+    SpyFactory(IClassFactory* real, SpyCalls calls) : real_(real), calls_(calls) {}
     ~SpyFactory() { real_->Release(); }
 
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override {
@@ -90,7 +123,7 @@ public:
         IDispatch* real = nullptr;
         const HRESULT made = real_->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(&real));
         if (FAILED(made)) return made;
-        auto* traced = new TracedObject(++created_, real);
+        auto* traced = new TracedObject(++created_, real, calls_);
         const HRESULT hr = traced->QueryInterface(riid, object);
         traced->Release();
         return hr;
@@ -99,6 +132,7 @@ public:
 
 private:
     IClassFactory* real_;
+    SpyCalls calls_;
     int created_ = 0;
 };
 
@@ -109,7 +143,7 @@ bool FileSystemObjectClass(CLSID* classId) {
 
 }  // namespace
 
-FileSystemObjectSpy::FileSystemObjectSpy() {
+FileSystemObjectSpy::FileSystemObjectSpy(SpyCalls calls) {
     CLSID classId;
     if (!FileSystemObjectClass(&classId)) return;
     // The real class object first, while ours does not yet answer for it.
@@ -117,7 +151,7 @@ FileSystemObjectSpy::FileSystemObjectSpy() {
     if (FAILED(CoGetClassObject(classId, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
                                 reinterpret_cast<void**>(&real))))
         return;
-    factory_ = std::make_unique<SpyFactory>(real);
+    factory_ = std::make_unique<SpyFactory>(real, calls);
     if (FAILED(CoRegisterClassObject(classId, factory_.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_)))
         cookie_ = 0;
 }

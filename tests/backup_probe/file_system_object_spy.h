@@ -1,8 +1,9 @@
 // Stands in front of the scripting file-system object for this process: a
 // class object registered for its class id makes, for each creation, a
 // wrapper around a real object of its own that passes every call on and
-// traces its creation, its calls and its release. So a test sees how many
-// objects the copies made and when each went.
+// traces its creation, its calls with their arguments and its release. So a
+// test sees how many objects the copies made, what texts each was given and
+// when each went.
 #pragma once
 
 #include <windows.h>
@@ -14,10 +15,15 @@ namespace probe {
 
 class SpyFactory;
 
+enum class SpyCalls {
+    kPassedOn,   // every call reaches the real object: the copies are made
+    kTracedOnly, // a method call is traced and answered S_OK, nothing copied
+};
+
 class FileSystemObjectSpy {
 public:
     // Registers the class object; COM must be initialised on this thread.
-    FileSystemObjectSpy();
+    explicit FileSystemObjectSpy(SpyCalls calls = SpyCalls::kPassedOn);
     ~FileSystemObjectSpy();  // revokes it
     FileSystemObjectSpy(const FileSystemObjectSpy&) = delete;
     FileSystemObjectSpy& operator=(const FileSystemObjectSpy&) = delete;

@@ -38,6 +38,21 @@ void TraceUserNameBuffer(const char* buffer, const DWORD* size) {
                        " bytes");
 }
 
+// The stand-in's name in the ANSI code page, every byte of it, as Windows
+// gives a name: its length in bytes, 0 when there is none or it is too long.
+// Read wide and converted here: Wine's GetEnvironmentVariableA gives as many
+// bytes as the name has characters, which cuts a double-byte name.
+DWORD AnsiStandInName(char* name, DWORD capacity) {
+    wchar_t wide[128];
+    const DWORD units = GetEnvironmentVariableW(L"QORVANE_STANDIN_USER_NAME", wide, 128);
+    if (units == 0 || units >= 128) return 0;
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units), name,
+                                          static_cast<int>(capacity) - 1, nullptr, nullptr);
+    if (bytes <= 0) return 0;
+    name[bytes] = '\0';
+    return static_cast<DWORD>(bytes);
+}
+
 }  // namespace
 
 extern "C" {
@@ -49,8 +64,8 @@ extern "C" {
 __declspec(dllexport) BOOL __stdcall GetUserNameAnswering(char* buffer, DWORD* size) {
     TraceUserNameBuffer(buffer, size);
     char name[256];
-    const DWORD length = GetEnvironmentVariableA("QORVANE_STANDIN_USER_NAME", name, sizeof name);
-    if (length == 0 || length >= sizeof name) {
+    const DWORD length = AnsiStandInName(name, sizeof name);
+    if (length == 0) {
         SetLastError(ERROR_NONE_MAPPED);
         return FALSE;
     }

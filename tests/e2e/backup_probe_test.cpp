@@ -1,13 +1,15 @@
 // The utility's own backup routines where the whole program cannot show
-// them: GetCurrentUserName and CopyFolderViaFileSystem built into a seam
-// program on the runtime (tests/backup_probe), whose system function table
-// names stand-ins instead of GetUserNameA, CoInitialize and CoUninitialize.
-// The program traces what it finds; the expectations are here.
+// them: GetCurrentUserName, CopyFolderViaFileSystem and the two handlers
+// built into a seam program on the runtime (tests/backup_probe), whose system
+// function table names stand-ins instead of GetUserNameA, CoInitialize and
+// CoUninitialize. The program traces what it finds; the expectations are
+// here.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,82 @@ TEST(BackupRoutinesUserName, FailureGivesTheOneEmptyLiteralEachTimeAndFreeingItL
     for (const NameCase& c : cases) ExpectTwoLookUps(c);
 }
 
+//--- What the file-system object is given
+
+// A text as the seam program traces a BSTR argument: each UTF-16 code unit
+// in hex. Expected paths are written as wide literals, so they are code
+// units of their own, whatever the program's literals hold.
+std::string Bstr(const std::wstring& text) {
+    std::string traced = "BSTR";
+    for (wchar_t unit : text) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, " %04X", static_cast<unsigned>(unit));
+        traced += hex;
+    }
+    return traced;
+}
+
+// The trace of the nth copy from `source` into `destination`, around the
+// object's call.
+Trace OneCopy(int n, const std::wstring& source, const std::wstring& destination) {
+    const std::string object = "object " + std::to_string(n);
+    return {"CoInitialize(null) -> S_FALSE", object + " created", object + " invoked with 2 arguments",
+            object + " argument 1: " + Bstr(source), object + " argument 2: " + Bstr(destination),
+            "CoUninitialize", object + " released"};
+}
+
+void Append(Trace* trace, const Trace& more) { trace->insert(trace->end(), more.begin(), more.end()); }
+
+//--- The handlers' paths, as the object receives them
+// Under Wine only this trace can tell them: its file system reads a doubled
+// backslash as one and ignores case.
+
+const std::wstring kBackupFolder = L"D:\\Qorvane\u5907\u4efd";  // D:\Qorvane备份
+const std::wstring kSharedDesktop = L"C:\\Users\\Public\\Desktop";
+
+struct BackupPathCase {
+    const char* what;
+    std::string name;           // what the stand-in for GetUserNameA answers
+    std::wstring userDesktop;   // the first copy's source
+};
+
+TEST(BackupRoutinesHandlerPaths, BackupCopiesTheUsersDesktopThenTheSharedDesktopIntoTheBackupFolder) {
+    // The stand-in answers its name in the ANSI code page, all of it, as
+    // Windows does; for 张三 that is the four GBK bytes (Wine's own
+    // GetUserNameA would cut them to two).
+    char gbk[8] = {};
+    WideCharToMultiByte(CP_ACP, 0, L"\u5f20\u4e09", -1, gbk, sizeof gbk, nullptr, nullptr);
+    ASSERT_EQ(std::string(gbk), "\xd5\xc5\xc8\xfd") << "the tests run with the ANSI code page of GBK";
+
+    const BackupPathCase cases[] = {
+        {"name with capitals", "QorvaneUser", L"C:\\Users\\QorvaneUser\\Desktop"},
+        // 50 bytes and the zero do not fit the 50 announced: no name, and the
+        // two backslashes meet.
+        {"name of 50 bytes", std::string(50, 'n'), L"C:\\Users\\\\Desktop"},
+        {"double-byte name", "张三", L"C:\\Users\\\u5f20\u4e09\\Desktop"},
+    };
+    for (const BackupPathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = RunProbe({"backup"}, false, {{"QORVANE_STANDIN_USER_NAME", c.name}});
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.exitCode, 0u);
+        Trace expected = {kAskedAsWindowsIsTold};
+        Append(&expected, OneCopy(1, c.userDesktop, kBackupFolder));
+        Append(&expected, OneCopy(2, kSharedDesktop, kBackupFolder));
+        expected.push_back("scenario ran through");
+        EXPECT_EQ(run.trace, expected);
+    }
+}
+
+TEST(BackupRoutinesHandlerPaths, RestoreCopiesTheBackupFolderOntoTheSharedDesktopWithoutAskingForTheName) {
+    const ProgramRun run = RunProbe({"restore"}, false, {{"QORVANE_STANDIN_USER_NAME", "QorvaneUser"}});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0u);
+    Trace expected = OneCopy(1, kBackupFolder, kSharedDesktop);
+    expected.push_back("scenario ran through");
+    EXPECT_EQ(run.trace, expected);
+}
+
 //--- Two copies
 
 // A folder of the test's own under the system's temporary folder.
@@ -129,12 +207,11 @@ private:
     std::string path_;
 };
 
-// The trace of the nth copy.
-Trace OneCopy(int n) {
-    const std::string object = "object " + std::to_string(n);
-    return {"CoInitialize(null) -> S_FALSE", object + " created", object + " invoked with 2 arguments",
-            "CoUninitialize", object + " released",
-            "source: same block, same bytes", "destination: same block, same bytes"};
+// The trace of the nth of two copies, the caller's texts looked at after it.
+Trace OneOfTwoCopies(int n, const std::string& source, const std::string& destination) {
+    Trace trace = OneCopy(n, qtest::Widen(source), qtest::Widen(destination));
+    Append(&trace, {"source: same block, same bytes", "destination: same block, same bytes"});
+    return trace;
 }
 
 TEST(BackupRoutinesFolderCopy, TwoCopiesUseTwoObjectsAndLeaveComAndTheCallersTextsAsTheyWere) {
@@ -151,10 +228,9 @@ TEST(BackupRoutinesFolderCopy, TwoCopiesUseTwoObjectsAndLeaveComAndTheCallersTex
     // Each copy raises the thread's COM count and lowers it again around an
     // object of its own, released after the lowering; the callers' texts
     // come back untouched; at the end the count is the one start-up left: 1.
-    Trace expected = OneCopy(1);
-    const Trace second = OneCopy(2);
-    expected.insert(expected.end(), second.begin(), second.end());
-    expected.insert(expected.end(), {"CoInitializeEx -> S_FALSE", "CoInitializeEx -> S_OK", "scenario ran through"});
+    Trace expected = OneOfTwoCopies(1, source.Path(), destination.Path());
+    Append(&expected, OneOfTwoCopies(2, source.Path(), destination.Path()));
+    Append(&expected, {"CoInitializeEx -> S_FALSE", "CoInitializeEx -> S_OK", "scenario ran through"});
     EXPECT_EQ(run.trace, expected);
     // The objects were the system's, passed through: the files arrived.
     EXPECT_EQ(qtest::ReadTree(destination.Path()), files);
