@@ -27,7 +27,6 @@ qorvane_add_runtime_program(backup_probe
   ${CMAKE_SOURCE_DIR}/src/app/backup_commands.cpp
   backup_probe/backup_probe_data.cpp
   backup_probe/backup_probe_entry.cpp
-  backup_probe/file_system_object_spy.cpp
   ${QORVANE_RESOURCES})
 qorvane_add_layout(backup_probe ${CMAKE_CURRENT_SOURCE_DIR}/backup_probe/backup_probe.layout
   ${CMAKE_CURRENT_SOURCE_DIR}/backup_probe)
@@ -95,3 +94,13 @@ qorvane_add_test(backup_probe_tests DISPLAY
   LIBRARIES qorvane_backup_test_support
   DEFINITIONS QORVANE_BACKUP_PROBE="${QORVANE_BACKUP_PROBE_FOLDER}/backup_probe.exe")
 add_dependencies(backup_probe_tests backup_probe)
+
+#--- The program's folder copy on the real file-system object
+# The routine and the program's own system function table, on a runtime that
+# the test starts itself; its layout data is the seam program's, the
+# smallest there is.
+qorvane_add_test(folder_copy_tests
+  SOURCES unit/folder_copy_test.cpp unit/com_test_folders.cpp ${CMAKE_SOURCE_DIR}/src/platform/system_functions.cpp
+  LIBRARIES qorvane_routines qorvane_backup_test_support)
+qorvane_add_layout(folder_copy_tests ${CMAKE_CURRENT_SOURCE_DIR}/backup_probe/backup_probe.layout
+  ${CMAKE_CURRENT_SOURCE_DIR}/backup_probe)

@@ -5,6 +5,5 @@ qorvane_add_test(runtime_command_tests
     unit/com_test_folders.cpp
     unit/com_call_test.cpp
     unit/com_create_test.cpp
-    unit/com_copy_folder_test.cpp
     unit/text_command_test.cpp
   LIBRARIES qorvane_runtime)

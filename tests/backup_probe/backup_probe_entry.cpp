@@ -20,11 +20,11 @@
 #include "backup/folder_copy.h"
 #include "backup/user_name.h"
 #include "backup_probe_table.h"
-#include "file_system_object_spy.h"
 #include "runtime/application.h"
 #include "runtime/heap_blocks.h"
 #include "runtime/program_header.h"
 #include "runtime/text.h"
+#include "support/file_system_object_spy.h"
 #include "support/trace_file.h"
 
 namespace {
@@ -128,7 +128,7 @@ void CopyTwice(const std::string& from, const std::string& to) {
     Text destination = JoinTexts({to.c_str()});
     const TextState sourceBefore(source), destinationBefore(destination);
     {
-        probe::FileSystemObjectSpy spy;
+        qtest::FileSystemObjectSpy spy;
         if (!spy.Registered()) qtest::AppendTrace("spy not registered");
         for (int copy = 0; copy < 2; ++copy) {
             CopyFolderViaFileSystem(&source, &destination);
@@ -147,7 +147,7 @@ void CopyTwice(const std::string& from, const std::string& to) {
 // and drive D:, which other tests fill, so the spy traces each copy's texts
 // and makes none.
 void ClickOnce(EventHandler4 handler) {
-    probe::FileSystemObjectSpy spy(probe::SpyCalls::kTracedOnly);
+    qtest::FileSystemObjectSpy spy(qtest::SpyCalls::kTracedOnly);
     if (!spy.Registered()) qtest::AppendTrace("spy not registered");
     handler(0, 0, 0, 0);
 }

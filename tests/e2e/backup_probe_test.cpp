@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/backup_folder_tree.h"
+#include "support/file_system_object_spy.h"
 #include "support/probe_run.h"
 
 namespace {
@@ -115,18 +115,9 @@ TEST(BackupRoutinesUserName, FailureGivesTheOneEmptyLiteralEachTimeAndFreeingItL
 
 //--- What the file-system object is given
 
-// A text as the seam program traces a BSTR argument: each UTF-16 code unit
-// in hex. Expected paths are written as wide literals, so they are code
-// units of their own, whatever the program's literals hold.
-std::string Bstr(const std::wstring& text) {
-    std::string traced = "BSTR";
-    for (wchar_t unit : text) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, " %04X", static_cast<unsigned>(unit));
-        traced += hex;
-    }
-    return traced;
-}
+// Expected paths are written as wide literals, so they are code units of
+// their own, whatever the program's literals hold.
+std::string Bstr(const std::wstring& text) { return "BSTR" + qtest::TracedCodeUnits(text); }
 
 // The trace of the nth copy from `source` into `destination`, around the
 // object's call.

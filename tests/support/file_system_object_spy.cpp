@@ -9,29 +9,28 @@
 #include "platform/handles.h"
 #include "support/trace_file.h"
 
-namespace probe {
+namespace qtest {
 
-namespace {
-
-// Every UTF-16 code unit that the BSTR's length counts, in hex: a doubled
-// backslash or a letter's case shows exactly as the object receives it,
-// which no file system that folds them can show.
-std::string CodeUnits(BSTR text) {
+std::string TracedCodeUnits(const std::wstring& text) {
     std::string units;
-    const UINT length = SysStringLen(text);
-    for (UINT i = 0; i < length; ++i) {
-        char unit[8];
-        std::snprintf(unit, sizeof unit, " %04X", static_cast<unsigned>(text[i]));
-        units += unit;
+    for (wchar_t unit : text) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, " %04X", static_cast<unsigned>(unit));
+        units += hex;
     }
     return units;
 }
 
+namespace {
+
+// All that the BSTR's length counts, embedded zeros too.
+std::string CodeUnitsOf(BSTR text) { return TracedCodeUnits(std::wstring(text, SysStringLen(text))); }
+
 std::string Described(const VARIANTARG& argument) {
-    if (argument.vt == VT_BSTR) return argument.bstrVal ? "BSTR" + CodeUnits(argument.bstrVal) : "null BSTR";
+    if (argument.vt == VT_BSTR) return argument.bstrVal ? "BSTR" + CodeUnitsOf(argument.bstrVal) : "null BSTR";
     if (argument.vt == (VT_BYREF | VT_BSTR)) {
         const BSTR text = argument.pbstrVal ? *argument.pbstrVal : nullptr;
-        return text ? "BSTR by reference" + CodeUnits(text) : "null BSTR by reference";
+        return text ? "BSTR by reference" + CodeUnitsOf(text) : "null BSTR by reference";
     }
     char type[16];
     std::snprintf(type, sizeof type, "vt 0x%04X", static_cast<unsigned>(argument.vt));
@@ -160,4 +159,4 @@ FileSystemObjectSpy::~FileSystemObjectSpy() {
     if (cookie_) CoRevokeClassObject(cookie_);
 }
 
-}  // namespace probe
+}  // namespace qtest

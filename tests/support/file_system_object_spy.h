@@ -10,10 +10,16 @@
 #include <objbase.h>
 
 #include <memory>
+#include <string>
 
-namespace probe {
+namespace qtest {
 
 class SpyFactory;
+
+// A text as the spy traces a BSTR argument: each UTF-16 code unit in hex,
+// " 0043 003A ...". A doubled backslash or a letter's case shows exactly as
+// the object receives it, which no file system that folds them can show.
+std::string TracedCodeUnits(const std::wstring& text);
 
 enum class SpyCalls {
     kPassedOn,   // every call reaches the real object: the copies are made
@@ -35,4 +41,4 @@ private:
     DWORD cookie_ = 0;
 };
 
-}  // namespace probe
+}  // namespace qtest
