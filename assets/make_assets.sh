@@ -39,29 +39,9 @@ trap 'rm -rf "$work"' EXIT
 echo "rendering the background (about a minute)" >&2
 "$python" "$tools/render_landscape.py" "$work/background.ppm" 2048
 
-# Baseline, no chroma subsampling, a restart marker every MCU row. Quality 96
-# because the picture is mostly smooth sky and water: at 90 it comes out near
-# 1 MB, well under the size the window code expects of a real photograph.
-cjpeg -quality 96 -baseline -optimize -sample 1x1,1x1,1x1 -restart 1 \
-  -outfile "$work/background.jpg" "$work/background.ppm"
-
-"$convert" "$work/background.ppm" -filter Lanczos -resize 160x160 "ppm:$work/thumb.ppm"
-cjpeg -quality 85 -baseline -optimize -outfile "$work/thumb.jpg" "$work/thumb.ppm"
-# An Exif thumbnail carries no JFIF header of its own.
-exiftool -q -overwrite_original -JFIF:all= "$work/thumb.jpg"
-
-# Exif (with the thumbnail in IFD1) and an IPTC record, which exiftool keeps
-# in a Photoshop APP13 block. No dates, so a re-run gives the same bytes.
-exiftool -q -overwrite_original \
-  "-ThumbnailImage<=$work/thumb.jpg" \
-  -JFIF:ResolutionUnit=inches -JFIF:XResolution=72 -JFIF:YResolution=72 \
-  -IFD0:ResolutionUnit=inches -IFD0:XResolution=72 -IFD0:YResolution=72 \
-  -IFD0:ImageDescription="Mountain lake in the afternoon, rendered" \
-  -IFD0:Software="Qorvane assets/make_assets.sh" \
-  -IPTC:ObjectName="Qorvane background" \
-  -IPTC:Caption-Abstract="Procedurally rendered mountain lake" \
-  "$work/background.jpg"
-cp "$work/background.jpg" "$here/background.jpg"
+# Baseline 4:4:4 at quality 96 with its metadata blocks, at the exact byte
+# size the window's layout data is laid out for (see the script for how).
+"$python" "$tools/encode_background.py" "$work/background.ppm" "$here/background.jpg"
 
 "$python" "$tools/draw_state_images.py" "$here"
 "$python" "$tools/draw_app_icon.py" "$here/app.ico"

@@ -5,8 +5,8 @@
 
 Pixels are decoded with ImageMagick and metadata read with exiftool, not
 with this folder's own writers, so a fault in a writer cannot hide itself.
-The C++ tests repeat the container-level checks at build time; the pixel
-rules live only here because the Windows build has no PNG decoder.
+The C++ tests repeat these checks on the committed files, decoding the
+buttons with GDI+ as the kit does.
 """
 import os
 import struct
@@ -15,7 +15,8 @@ import sys
 
 import numpy as np
 
-from draw_state_images import STATE_COLOURS
+from draw_state_images import CLOSE_SIZES, MINIMIZE_SIZES, STATE_COLOURS
+from encode_background import BACKGROUND_SIZE
 
 CONVERT = "/usr/bin/convert"
 IDENTIFY = "/usr/bin/identify"
@@ -61,6 +62,10 @@ def collapse_idat(types):
     return out
 
 
+def check_size(path, size):
+    expect(os.path.getsize(path) == size, "%s: %d bytes, want %d" % (path, os.path.getsize(path), size))
+
+
 def check_minimize(path, colour):
     expect(collapse_idat(chunk_types(path)) == MINIMIZE_CHUNKS, "%s: chunks %s" % (path, chunk_types(path)))
     pixels = decode_rgba(path)
@@ -103,8 +108,7 @@ def check_close(path, colour):
 
 
 def check_background(path):
-    size = os.path.getsize(path)
-    expect(1_500_000 <= size <= 3_000_000, "%s: %d bytes" % (path, size))
+    check_size(path, BACKGROUND_SIZE)
     fields = run(IDENTIFY, "-format", "%w %h %[jpeg:sampling-factor] %[interlace] %[colorspace]", path).decode()
     expect(fields.split() == ["2048", "2048", "1x1,1x1,1x1", "None", "sRGB"], "%s: identify says %s" % (path, fields))
     thumb = run("exiftool", "-b", "-ThumbnailImage", path)
@@ -132,8 +136,11 @@ def main(argv):
         sys.exit("usage: check_assets.py ASSET_DIR")
     folder = argv[1]
     for state, colour in enumerate(STATE_COLOURS):
-        check_minimize(os.path.join(folder, "minimize_%d.png" % state), colour)
-        check_close(os.path.join(folder, "close_%d.png" % state), colour)
+        minimize, close = (os.path.join(folder, "%s_%d.png" % (kind, state)) for kind in ("minimize", "close"))
+        check_minimize(minimize, colour)
+        check_size(minimize, MINIMIZE_SIZES[state])
+        check_close(close, colour)
+        check_size(close, CLOSE_SIZES[state])
     check_background(os.path.join(folder, "background.jpg"))
     check_icon(os.path.join(folder, "app.ico"))
     for failure in failures:

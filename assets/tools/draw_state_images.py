@@ -17,6 +17,10 @@ from png_writer import chrm_srgb_chunk, encode_rgba, phys_chunk
 
 IMAGE_SIZE = 72
 STATE_COLOURS = ((175, 175, 175), (240, 230, 210), (92, 91, 87))
+# Byte sizes of states 0, 1, 2: the buttons' skin blocks in the window's
+# layout data are laid out for files of exactly these sizes.
+MINIMIZE_SIZES = (264, 272, 268)
+CLOSE_SIZES = (608, 643, 607)
 # Half-open pixel boxes: [left, right) x [top, bottom).
 BAR_BOX = (12, 42, 60, 50)
 CROSS_BOX = (16, 15, 56, 57)
@@ -81,9 +85,9 @@ def main(argv):
     bar, cross = bar_alpha(), cross_alpha()
     for state, colour in enumerate(STATE_COLOURS):
         with open(os.path.join(out_dir, "minimize_%d.png" % state), "wb") as out:
-            out.write(encode_rgba(paint(bar, colour), [phys_chunk(), chrm_srgb_chunk()]))
+            out.write(encode_rgba(paint(bar, colour), [phys_chunk(), chrm_srgb_chunk()], MINIMIZE_SIZES[state]))
         with open(os.path.join(out_dir, "close_%d.png" % state), "wb") as out:
-            out.write(encode_rgba(paint(cross, colour)))
+            out.write(encode_rgba(paint(cross, colour), size=CLOSE_SIZES[state]))
 
 
 if __name__ == "__main__":
