@@ -101,16 +101,15 @@ TEST_F(BackgroundJpeg, ExifThumbnailIsA160SquareJpeg) {
     EXPECT_EQ(info_->thumbnail->frame->height, 160);
 }
 
-TEST_F(BackgroundJpeg, WeighsWhatAPhotographOfThatSizeWould) {
-    EXPECT_GE(bytes_->size(), 1'500'000u);
-    EXPECT_LE(bytes_->size(), 3'000'000u);
-}
+// The picture box's data in the layout data is laid out around this size.
+TEST_F(BackgroundJpeg, WeighsExactlyTheBytesTheLayoutDataHoldsForIt) { EXPECT_EQ(bytes_->size(), 2'168'405u); }
 
 // ---- state images ----
 
 struct StateImageCase {
     const char* file;
     std::vector<std::string> layout;
+    std::size_t size;  // the skin blocks in the layout data are laid out around it
 };
 
 const std::vector<std::string> kWithDensityAndChromaticity = {"IHDR", "pHYs", "cHRM", "IDAT", "IEND"};
@@ -136,6 +135,10 @@ TEST_P(StateImage, Is72SquareRgba8NotInterlaced) {
     EXPECT_EQ(info.header->interlace, 0);
 }
 
+TEST_P(StateImage, WeighsExactlyTheBytesTheLayoutDataHoldsForIt) {
+    EXPECT_EQ(load_asset(GetParam().file).size(), GetParam().size);
+}
+
 TEST_P(StateImage, HasExactlyTheExpectedChunksWithValidCrcs) {
     std::vector<std::uint8_t> bytes = load_asset(GetParam().file);
     PngInfo info = read_png(bytes.data(), bytes.size());
@@ -145,12 +148,12 @@ TEST_P(StateImage, HasExactlyTheExpectedChunksWithValidCrcs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, StateImage,
-                         ::testing::Values(StateImageCase{"minimize_0.png", kWithDensityAndChromaticity},
-                                           StateImageCase{"minimize_1.png", kWithDensityAndChromaticity},
-                                           StateImageCase{"minimize_2.png", kWithDensityAndChromaticity},
-                                           StateImageCase{"close_0.png", kCriticalOnly},
-                                           StateImageCase{"close_1.png", kCriticalOnly},
-                                           StateImageCase{"close_2.png", kCriticalOnly}),
+                         ::testing::Values(StateImageCase{"minimize_0.png", kWithDensityAndChromaticity, 264},
+                                           StateImageCase{"minimize_1.png", kWithDensityAndChromaticity, 272},
+                                           StateImageCase{"minimize_2.png", kWithDensityAndChromaticity, 268},
+                                           StateImageCase{"close_0.png", kCriticalOnly, 608},
+                                           StateImageCase{"close_1.png", kCriticalOnly, 643},
+                                           StateImageCase{"close_2.png", kCriticalOnly, 607}),
                          [](const auto& param) {
                              std::string name = param.param.file;
                              return name.substr(0, name.find('.'));

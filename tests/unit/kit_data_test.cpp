@@ -1,6 +1,6 @@
-// The kit data of the start window's six units: the sizes that hold whatever
-// our images are, the values the kit reads, the digests of the images, and
-// damaged data, which the reader refuses.
+// The kit data of the start window's six units: their sizes, the values the
+// kit reads, the digests of the images, and damaged data, which the reader
+// refuses.
 #include <windows.h>
 #include <wincrypt.h>
 
@@ -19,8 +19,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr uint32_t kRestore = 0x16016221, kBackup = 0x16016220, kMinimize = 0x16010005, kClose = 0x16010006,
-                   kPicture = 0x16010003, kWindowSkin = 0x16010002;
+constexpr uint32_t kWindow = 0x06010000, kRestore = 0x16016221, kBackup = 0x16016220, kMinimize = 0x16010005,
+                   kClose = 0x16010006, kPicture = 0x16010003, kWindowSkin = 0x16010002;
 
 Bytes Asset(const std::string& name) { return qtest::ReadWholeFile(QORVANE_ASSET_DIR "/" + name); }
 
@@ -58,30 +58,30 @@ std::array<uint8_t, 16> Md5(const uint8_t* data, size_t size) {
 
 //--- Sizes
 
-TEST(KitDataSizes, FollowTheFormatAndOurImageFiles) {
-    const size_t pngs[2] = {Asset("minimize_0.png").size() + Asset("minimize_1.png").size() + Asset("minimize_2.png").size(),
-                            Asset("close_0.png").size() + Asset("close_1.png").size() + Asset("close_2.png").size()};
+// Each record's kit data and skin block, in list order. The window's own
+// record carries no kit data; the small buttons' skins and the picture box
+// hold the images, so these lengths hold only with images of their sizes.
+TEST(KitDataSizes, AreTheLengthsTheLayoutDataIsBuiltOn) {
     struct Case {
         const char* name;
         uint32_t unit;
         size_t data;
         size_t skin;
     };
-    // A short-record skin with three images: header and names (80), four
-    // parameters, four 36-byte records, three digests, sizes and offsets.
-    const size_t imageSkin = 56 + 24 + 16 + 4 * 36 + 3 * 24;
     const Case cases[] = {
+        {"window", kWindow, 0, 0},
         {"restore", kRestore, 646, 468},
         {"backup", kBackup, 646, 468},
+        {"minimize", kMinimize, 1'206, 1'116},
+        {"close", kClose, 2'260, 2'170},
+        {"picture box", kPicture, 2'168'954, 462},
         {"window skin", kWindowSkin, 852, 546},
-        {"picture box", kPicture, 549 + Asset("background.jpg").size(), 462},
-        {"minimize", kMinimize, 90 + imageSkin + pngs[0], imageSkin + pngs[0]},
-        {"close", kClose, 90 + imageSkin + pngs[1], imageSkin + pngs[1]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes data = qtest::ProgramUnitData(c.unit);
         EXPECT_EQ(data.size(), c.data);
+        if (c.data == 0) continue;
         const ItemAt cursor = ItemFrom(data, 22);
         const ItemAt skin = ItemFrom(data, After(cursor) + 4);
         EXPECT_EQ(skin.length, c.skin);

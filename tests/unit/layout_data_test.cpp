@@ -43,7 +43,8 @@ const uintptr_t kBase = reinterpret_cast<uintptr_t>(CodeBase);
 
 TEST(ProgramLayout, RecordOffsetsLandOnSizeWordsAndTheLastRecordEndsTheData) {
     const std::vector<uint8_t> d = ProgramLayout();
-    ASSERT_GT(d.size(), 92u);
+    EXPECT_EQ(d.size(), 2'175'519u);
+    ASSERT_GT(d.size(), 92u + 2'174'461u + 4u) << "too short for the records below";
     EXPECT_EQ(WordAt(d, 0), 8u);
     EXPECT_EQ(WordAt(d, 4), 0x52010001u);
     EXPECT_EQ(WordAt(d, 12), 0u);
@@ -51,19 +52,26 @@ TEST(ProgramLayout, RecordOffsetsLandOnSizeWordsAndTheLastRecordEndsTheData) {
     EXPECT_EQ(WordAt(d, 20), 0u);
     EXPECT_EQ(WordAt(d, 24), 0u);
     EXPECT_EQ(WordAt(d, 28), 7u);
-    EXPECT_EQ(WordAt(d, 32), d.size() - 36) << "the window's byte count covers the rest";
+    EXPECT_EQ(WordAt(d, 32), 2'175'483u) << "the window's byte count covers all from offset 36 on";
 
-    const uint32_t ids[7] = {0x06010000, 0x16016221, 0x16016220, 0x16010005, 0x16010006, 0x16010003, 0x16010002};
-    size_t expectedOffset = 0;
+    struct Record {
+        uint32_t id;
+        uint32_t offset;  // from the first record, at 92
+        uint32_t size;    // after the size word
+    };
+    const Record records[7] = {
+        {0x06010000, 0, 111},           {0x16016221, 115, 770},         {0x16016220, 889, 770},
+        {0x16010005, 1'663, 1'328},     {0x16010006, 2'995, 2'380},     {0x16010003, 5'379, 2'169'078},
+        {0x16010002, 2'174'461, 962},
+    };
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(WordAt(d, 36 + 4 * i), ids[i]);
-        const uint32_t offset = WordAt(d, 64 + 4 * i);
-        EXPECT_EQ(offset, expectedOffset) << "records follow each other";
-        expectedOffset = offset + 4 + WordAt(d, 92 + offset);
+        EXPECT_EQ(WordAt(d, 36 + 4 * i), records[i].id);
+        EXPECT_EQ(WordAt(d, 64 + 4 * i), records[i].offset);
+        EXPECT_EQ(WordAt(d, 92 + records[i].offset), records[i].size) << "the offset lands on the size word";
     }
-    EXPECT_EQ(92 + expectedOffset, d.size()) << "the last record ends exactly at the end";
-    EXPECT_EQ(WordAt(d, 92), 111u) << "the window's own record";
+    // The table's records follow each other and the last one ends the data:
+    // 92 + 2,174,461 + 4 + 962 = 2,175,519.
 }
 
 TEST(ProgramLayout, ReadsIntoTheStartWindowsSevenRecords) {
