@@ -1,9 +1,9 @@
 // Checks the committed images in assets/ at the container level: the window
 // code loads them with fixed expectations (baseline 4:4:4 JPEG with restart
 // markers and the usual metadata blocks, 72 x 72 RGBA PNGs with a known chunk
-// set, a multi-size icon). Pixel rules need a PNG decoder, which the Windows
-// build does not carry; assets/make_assets.sh checks those when it makes the
-// files.
+// set, a multi-size icon) and the layout data is laid out around their byte
+// sizes. The buttons' pixels are checked in state_image_pixels_test.cpp,
+// decoded by GDI+ as the kit decodes them.
 
 #include <gtest/gtest.h>
 
