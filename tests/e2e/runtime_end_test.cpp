@@ -61,6 +61,7 @@ TEST(EndProgram, RunsTheEndSequenceInOrderAndExitsWithItsCode) {
             "ole: already initialised",
             "qtest_calls: balanced 2 3", "sum 5",
             "end callback",    // registered twice, called once
+            "end callback: click tried on the loaded window",  // and no handler ran
             "library: ends",   "qtest_calls: freed",
         };
         EXPECT_EQ(run.trace, expected);
@@ -71,8 +72,8 @@ TEST(EndProgram, EntryThatReturnsEndsInOrderWithCodeZero) {
     const ProgramRun run = RunProbe("plain", {"nothing"}, false);
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.exitCode, 0u);
-    const std::vector<std::string> expected = {
-        "library: starts", "scenario ran through", "end callback", "library: ends"};
+    const std::vector<std::string> expected = {"library: starts", "scenario ran through", "end callback",
+                                               "end callback: click tried on the loaded window", "library: ends"};
     EXPECT_EQ(run.trace, expected);
 }
 

@@ -40,17 +40,20 @@ bool Has(const std::vector<std::string>& trace, const std::string& line) {
 }
 
 // Ends the run as a user would and expects the orderly end: exit code 0,
-// the loop ended and the end callback called once, with no handler after it.
+// the loop ended and the end callback called once, with no handler after it:
+// neither the click that the callback tries on the window it has loaded
+// again, nor that load's own events.
 void ExpectOrderlyEnd(RunningProgram& program) {
     DWORD code = 1;
     ASSERT_TRUE(program.WaitForExit(10000, &code));
     EXPECT_EQ(code, 0u);
     const auto trace = program.Trace();
     EXPECT_EQ(program.CountTraceLines("end callback"), 1u);
-    ASSERT_TRUE(Has(trace, "loop ended"));
-    EXPECT_LT(IndexOf(trace, "loop ended"), IndexOf(trace, "end callback"));
-    EXPECT_LT(IndexOf(trace, "end callback"), IndexOf(trace, "library: ends"));
-    EXPECT_FALSE(Has(trace, "click backup 9 9 9 9"));  // the event tried from the end callback
+    const size_t loopEnded = IndexOf(trace, "loop ended");
+    ASSERT_LT(loopEnded, trace.size());
+    const std::vector<std::string> end(trace.begin() + static_cast<std::ptrdiff_t>(loopEnded), trace.end());
+    EXPECT_EQ(end, (std::vector<std::string>{"loop ended", "scenario ran through", "end callback",
+                                             "end callback: click tried on the loaded window", "library: ends"}));
 }
 
 TEST(WindowLoad, FiresCreatedMovedSizedWhileHiddenThenShows) {
@@ -73,7 +76,8 @@ TEST(WindowLoad, EndProgramFromTheCreatedEventEndsBeforeAnythingElse) {
     const qtest::ProgramRun run = qtest::RunToEnd(Probe("end-when-created"), false);
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(run.trace, (std::vector<std::string>{"library: starts", "event 0 hidden", "end callback", "library: ends"}));
+    EXPECT_EQ(run.trace, (std::vector<std::string>{"library: starts", "event 0 hidden", "end callback",
+                                                   "end callback: click tried on the loaded window", "library: ends"}));
 }
 
 TEST(WindowLoad, UnknownWindowIdIsALoadFailureWithTheWindowLines) {

@@ -40,12 +40,20 @@ namespace {
 
 int32_t Number(int n) { return static_cast<int32_t>(std::strtoll(probe::Argument(n).c_str(), nullptr, 0)); }
 
-// Also tries an event: from the end sequence on, none reaches a handler.
+// Also tries a click on the backup button, whose handler traces it: from the
+// end sequence on, none reaches a handler. After an orderly end the window is
+// gone, and some scenarios never load it; then it is loaded (again) first, so
+// that the click names a loaded window and a bound handler, and only the
+// suspension can keep it from running.
 void ProbeEndCallback() {
     qtest::AppendTrace("end callback");
+    constexpr uint32_t kWindowId = 0x52010001;
+    qrt::WindowRegistry& windows = qrt::Application::Current()->Windows();
+    if (!windows.FindLoaded(kWindowId)) LoadStartWindow(kWindowId);
+    if (!windows.FindLoaded(kWindowId)) return;
+    qtest::AppendTrace("end callback: click tried on the loaded window");
     const uint32_t words[4] = {9, 9, 9, 9};
-    if (qrt::Application::Current()->Windows().FindLoaded(0x52010001))
-        qrt::RaiseEvent(0x52010001, 0x16016220, 0, 4, words);
+    qrt::RaiseEvent(kWindowId, 0x16016220, 0, 4, words);
 }
 
 void RunWindow() {
