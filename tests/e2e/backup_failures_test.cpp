@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/backup_desktop_test.h"
 #include "support/backup_window.h"
 
@@ -27,7 +30,6 @@ public:
     }
     ~DriveDAway() { Back(); }
     bool Moved() const { return moved_; }
-    const std::string& Where() const { return away_; }
     void Back() {
         if (moved_) moved_ = !qtest::RenamePath(away_, folder_);
         EXPECT_FALSE(moved_) << "drive D:'s folder could not be put back";
@@ -38,6 +40,20 @@ private:
     std::string away_;
     bool moved_ = false;
 };
+
+// Every folder or file with the backup folder's name where the program could
+// have made one with drive D: away: in the prefix's own folders (drive C:'s,
+// and any other drive's that lies there), beside drive D:'s folder, where it
+// is while away, and in the program's folder, its current directory, where a
+// path without its drive would lead. No link is entered: the prefix's z:
+// leads to the host's root.
+std::vector<std::string> BackupFoldersAnywhere(const qtest::BackupPlaces& places) {
+    const std::string besideDriveD = places.driveD.substr(0, places.driveD.find_last_of('/'));
+    std::vector<std::string> found;
+    for (const std::string& root : {places.prefix, besideDriveD, places.programFolder})
+        for (std::string& path : qtest::PathsNamed(root, "Qorvane备份")) found.push_back(std::move(path));
+    return found;
+}
 
 TEST_F(BackupFailures, WithoutDriveDBothCommandsFailSilentlyAndTheWindowGoesOnWorking) {
     const FolderTree user = ReadTree(UserDesktop());
@@ -50,12 +66,14 @@ TEST_F(BackupFailures, WithoutDriveDBothCommandsFailSilentlyAndTheWindowGoesOnWo
     // What Wine makes of the dangling link: no drive at all.
     EXPECT_EQ(GetFileAttributesW(L"D:\\"), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(GetDriveTypeW(L"D:\\"), static_cast<UINT>(DRIVE_NO_ROOT_DIR));
+    const std::vector<std::string> none;
+    ASSERT_EQ(BackupFoldersAnywhere(stage_.Places()), none);
 
     program.ClickBackup();
     program.ClickRestore();
     EXPECT_EQ(ReadTree(UserDesktop()), user);
     EXPECT_EQ(ReadTree(SharedDesktop()), shared);
-    EXPECT_TRUE(ReadTree(drive.Where()).empty());
+    EXPECT_EQ(BackupFoldersAnywhere(stage_.Places()), none) << "a command wrote its backup elsewhere";
 
     // Nothing of the failure is remembered: with the drive back, the next
     // click backs up as ever.

@@ -59,6 +59,16 @@ void ReadBelow(const std::wstring& folder, const std::string& prefix, FolderTree
     }
 }
 
+void FindBelow(const std::wstring& folder, const std::wstring& name, std::vector<std::string>* found) {
+    for (const WIN32_FIND_DATAW& entry : EntriesOf(folder)) {
+        const std::wstring path = folder + L"\\" + entry.cFileName;
+        if (CompareStringOrdinal(entry.cFileName, -1, name.c_str(), -1, TRUE) == CSTR_EQUAL)
+            found->push_back(Narrow(path));
+        const bool link = entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !link) FindBelow(path, name, found);
+    }
+}
+
 bool RemoveBelow(const std::wstring& folder) {
     bool ok = true;
     for (const WIN32_FIND_DATAW& entry : EntriesOf(folder)) {
@@ -104,6 +114,12 @@ FolderTree ReadTree(const std::string& root) {
     FolderTree tree;
     if (FolderExists(root)) ReadBelow(Wide(root), "", &tree);
     return tree;
+}
+
+std::vector<std::string> PathsNamed(const std::string& root, const std::string& name) {
+    std::vector<std::string> found;
+    if (FolderExists(root)) FindBelow(Wide(root), Widen(name), &found);
+    return found;
 }
 
 bool FolderExists(const std::string& path) {

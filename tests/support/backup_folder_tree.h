@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qtest {
 
@@ -22,6 +23,11 @@ FolderTree Overlaid(FolderTree first, const FolderTree& second);
 // Every folder and file below `root`; empty when `root` does not exist. A
 // link (a reparse point under Wine) is listed as "<link>" and not entered.
 FolderTree ReadTree(const std::string& root);
+
+// Every folder and file below `root` whose name is `name`, in any case (as
+// the file system reads names), as Windows paths in UTF-8; links are not
+// entered.
+std::vector<std::string> PathsNamed(const std::string& root, const std::string& name);
 
 bool FolderExists(const std::string& path);
 bool PathExists(const std::string& path);

@@ -59,7 +59,10 @@ bool DriveDShowsItsFolder(const std::string& driveD) {
 }  // namespace
 
 BackupStage::BackupStage(const std::string& expectedUser) {
-    places_.users = QORVANE_WINE_PREFIX "/drive_c/users";
+    places_.prefix = QORVANE_WINE_PREFIX;
+    const std::string program = QORVANE_BACKUP_PROGRAM;
+    places_.programFolder = program.substr(0, program.find_last_of('/'));
+    places_.users = places_.prefix + "/drive_c/users";
     places_.sharedDesktop = places_.users + "/Public/Desktop";
     places_.driveD = QORVANE_BACKUP_DRIVE;
     places_.backupFolder = places_.driveD + "/Qorvane备份";

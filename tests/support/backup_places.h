@@ -21,6 +21,8 @@ bool RunningOnWine();
 
 // Paths for the test's side (Unix paths of the prefix, reached through Z:).
 struct BackupPlaces {
+    std::string prefix;         // the Wine prefix: drive C:'s folder, the drive links
+    std::string programFolder;  // the utility's folder, its current directory
     std::string users;          // C:\users
     std::string userDesktop;    // C:\users\<asked name>\Desktop; empty without a name
     std::string sharedDesktop;  // C:\users\Public\Desktop
