@@ -1,11 +1,13 @@
 // The start window as the kit draws it, read off the screen: the photograph
 // fills the window, the captions and state images are where they belong,
 // the buttons answer hover and press, and hundreds of such cycles leave the
-// program's memory where it was.
+// program's memory and GDI objects where they were.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "support/counts_inside.h"
 #include "support/process_memory.h"
 #include "support/running_program.h"
 #include "support/screen_capture.h"
@@ -121,17 +123,22 @@ TEST_F(KitDrawing, HoveredAndPressedButtonsLookDifferentFromResting) {
     qtest::MoveMouseTo(window_, {190, 230});
 }
 
-// Hover, press and repaint, hundreds of times: memory and GDI objects stay.
+// Hover, press and repaint, hundreds of times: memory, GDI objects and heap
+// blocks stay where they were. No system counts GDI+'s objects, but each
+// lives in heap blocks of the process, so one kept per paint shows in the
+// heap blocks. Wine gives neither count to another process: both are taken
+// inside the program.
 TEST_F(KitDrawing, RepeatedHoverPressAndRepaintLeaveTheProgramsResourcesWhereTheyWere) {
     HANDLE process = program_->Process().Handle();
+    const qtest::CountsInside inside(process, QORVANE_COUNTS_DLL);
+    ASSERT_TRUE(inside.Ready());
     const auto cycles = [&](int n) {
         for (int i = 0; i < n; ++i) {
             const RECT& button = (i % 2) ? kBackup : kMinimize;
             qtest::SendMoveTo(window_, Centre(button));
-            qtest::SendLeftButton(true);
+            qtest::SendLeftButtonAt(window_, Centre(button), true);
             Sleep(5);
-            qtest::SendMoveTo(window_, {190, 230});
-            qtest::SendLeftButton(false);  // outside the button: no click
+            qtest::SendLeftButtonAt(window_, {190, 230}, false);  // outside the button: no click
             RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             Sleep(10);
         }
@@ -139,20 +146,25 @@ TEST_F(KitDrawing, RepeatedHoverPressAndRepaintLeaveTheProgramsResourcesWhereThe
     };
     cycles(20);  // whatever is made once, on first use, is made by now
     const size_t privateBefore = qtest::CommittedPrivateBytes(process);
-    const DWORD gdiBefore = qtest::GdiObjectCount(process);
+    const std::optional<DWORD> gdiBefore = inside.GdiObjects();
+    const std::optional<DWORD> heapBefore = inside.HeapBlocks();
     cycles(300);
     const size_t privateAfter = qtest::CommittedPrivateBytes(process);
-    const DWORD gdiAfter = qtest::GdiObjectCount(process);
+    const std::optional<DWORD> gdiAfter = inside.GdiObjects();
+    const std::optional<DWORD> heapAfter = inside.HeapBlocks();
 
     ASSERT_GT(privateBefore, 0u);
     EXPECT_LT(privateAfter, privateBefore + 512 * 1024)
         << "private bytes grew from " << privateBefore << " to " << privateAfter;
-    if (gdiBefore == 0) {
-        // Wine does not count GDI objects per process.
-        std::printf("GDI objects: not counted by this system\n");
-    } else {
-        EXPECT_LE(gdiAfter, gdiBefore + 2);
-    }
+    ASSERT_TRUE(gdiBefore && gdiAfter && heapBefore && heapAfter) << "a count did not come back";
+    // The kit's back buffer, a memory DC and its bitmap, at least: a count
+    // that sees nothing proves nothing.
+    EXPECT_GE(*gdiBefore, 2u);
+    EXPECT_LE(*gdiAfter, *gdiBefore + 2) << "GDI objects grew from " << *gdiBefore << " to " << *gdiAfter;
+    // A few blocks of slack for what a system may cache; the cycles paint
+    // the window many hundred times.
+    EXPECT_GT(*heapBefore, 0u);
+    EXPECT_LE(*heapAfter, *heapBefore + 30) << "heap blocks grew from " << *heapBefore << " to " << *heapAfter;
     EXPECT_TRUE(IsWindowVisible(window_));
 }
 

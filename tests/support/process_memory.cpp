@@ -22,6 +22,4 @@ size_t WorkingSetBytes(HANDLE process) {
     return GetProcessMemoryInfo(process, &counters, sizeof counters) ? counters.WorkingSetSize : 0;
 }
 
-DWORD GdiObjectCount(HANDLE process) { return GetGuiResources(process, GR_GDIOBJECTS); }
-
 }  // namespace qtest

@@ -14,7 +14,4 @@ size_t CommittedPrivateBytes(HANDLE process);
 
 size_t WorkingSetBytes(HANDLE process);
 
-// The process's GDI objects; 0 where the system does not count them (Wine).
-DWORD GdiObjectCount(HANDLE process);
-
 }  // namespace qtest

@@ -76,7 +76,12 @@ void SendMoveTo(HWND window, POINT client) {
     SendInput(1, &input, sizeof input);
 }
 
-void SendLeftButton(bool down) { SendMouseButton(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP); }
+void SendLeftButtonAt(HWND window, POINT client, bool down) {
+    ClientToScreen(window, &client);
+    INPUT input = AbsoluteMove(client);
+    input.mi.dwFlags |= down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input, sizeof input);
+}
 
 void PressLeftButton() {
     SendMouseButton(MOUSEEVENTF_LEFTDOWN);

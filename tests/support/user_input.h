@@ -26,9 +26,12 @@ void ReleaseLeftButton();
 void ClickAt(HWND window, POINT client);
 
 // The same input at once, without waiting for the target to take it: for
-// long runs of input where only the end counts.
+// long runs of input where only the end counts. The button goes down or up
+// in one input with the move to `client`, so the window takes it there
+// whatever it hears of the pointer meanwhile: under Wine the display server
+// may report an earlier pointer position after later input.
 void SendMoveTo(HWND window, POINT client);
-void SendLeftButton(bool down);
+void SendLeftButtonAt(HWND window, POINT client, bool down);
 
 // Presses `key` while the `modifiers` (VK_CONTROL, VK_SHIFT, VK_MENU) are
 // held, then lets all go again.
