@@ -8,25 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "asset_files.h"
 #include "image_format.h"
-
-#ifndef QORVANE_ASSET_DIR
-#error "QORVANE_ASSET_DIR must name the assets folder, as a string literal"
-#endif
 
 namespace qorvane::assets {
 namespace {
-
-std::vector<std::uint8_t> load_asset(const std::string& name) {
-    std::ifstream file(std::string(QORVANE_ASSET_DIR) + "/" + name, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // ---- background.jpg ----
 

@@ -10,17 +10,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "asset_files.h"
 #include "platform/handles.h"
-
-#ifndef QORVANE_ASSET_DIR
-#error "QORVANE_ASSET_DIR must name the assets folder, as a string literal"
-#endif
 
 namespace {
 
@@ -83,8 +78,7 @@ protected:
     }
     static void TearDownTestSuite() { Gdiplus::GdiplusShutdown(token_); }
     void SetUp() override {
-        std::ifstream in(std::string(QORVANE_ASSET_DIR) + "/" + GetParam().file, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<uint8_t> bytes = qorvane::assets::load_asset(GetParam().file);
         ASSERT_FALSE(bytes.empty()) << "cannot read " << GetParam().file;
         pixels_ = Decode(bytes);
         ASSERT_EQ(pixels_.size(), static_cast<size_t>(kSide * kSide)) << "GDI+ does not decode it as 72 x 72";

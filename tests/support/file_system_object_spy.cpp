@@ -135,16 +135,9 @@ private:
     int created_ = 0;
 };
 
-namespace {
-bool FileSystemObjectClass(CLSID* classId) {
-    return SUCCEEDED(CLSIDFromProgID(L"Scripting.FileSystemObject", classId));
-}
-
-}  // namespace
-
 FileSystemObjectSpy::FileSystemObjectSpy(SpyCalls calls) {
     CLSID classId;
-    if (!FileSystemObjectClass(&classId)) return;
+    if (FAILED(CLSIDFromProgID(L"Scripting.FileSystemObject", &classId))) return;
     // The real class object first, while ours does not yet answer for it.
     IClassFactory* real = nullptr;
     if (FAILED(CoGetClassObject(classId, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
